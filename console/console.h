@@ -1,0 +1,70 @@
+// The console library: reading lines and whole numbers from standard input, writing
+// texts and numbers to standard output, the end of a program, the run-time error
+// report, and the stack budget that the calls of a program's routines are charged to.
+//
+// No operation hands a failure back: a failure ends the program through run_error.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "short_text.h"
+
+// ---- Reading ----
+
+// Reads one line into target: its first 255 characters; the rest of the line is lost.
+void read_line(ShortText& target);
+
+// Reads a whole number (decimal, or hexadecimal after "$") and discards the rest of its
+// line. Gives 0 at the end of input; an unreadable number ends the program with 106.
+std::int32_t read_number();
+
+// True once a read has looked for a byte and found none, or met a Ctrl-Z.
+bool input_ended();
+
+// ---- Writing ----
+// Each writes width minus its own size blanks first, when that is positive.
+
+void write_text(const ShortText& text, std::int16_t width);
+void write_text(std::string_view literal, std::int16_t width);
+void write_char(unsigned char character, std::int16_t width);
+void write_number(std::int32_t value, std::int16_t width);
+void write_number(std::uint64_t value, std::int16_t width);
+void end_line();
+
+// ---- Ending ----
+
+// Passes on all collected output and ends the program with status.
+[[noreturn]] void finish(std::uint8_t status);
+
+// Passes on all collected output, writes the run-time error report and ends the
+// program with code as its exit status.
+[[noreturn]] void run_error(std::uint8_t code);
+
+// Codes of run-time errors raised by the library and the programs.
+constexpr std::uint8_t error_short_write = 101;
+constexpr std::uint8_t error_bad_number = 106;
+constexpr std::uint8_t error_stack = 202;
+constexpr std::uint8_t error_input_ended = 100;  // input ended before a usable answer
+
+// ---- Stack budget ----
+// A count of the bytes in use. A call of a routine charges, in this order, what its
+// caller holds pending, its parameters, its return address and its saved frame; the
+// routine then runs stack_guard with its local frame. Returning releases it all.
+
+constexpr int stack_budget = 16384;
+constexpr int stack_reserve = 512 + 4;  // kept free for the library, and the guard's call
+constexpr int return_address = 2;
+constexpr int saved_frame = 2;
+
+namespace console_detail {
+extern int stack_in_use;
+}
+
+inline void stack_charge(int bytes) { console_detail::stack_in_use += bytes; }
+inline void stack_release(int bytes) { console_detail::stack_in_use -= bytes; }
+inline int stack_used() { return console_detail::stack_in_use; }
+
+// Ends the program with 202 unless the budget has room for a local frame of frame
+// bytes above the reserve; on success charges the frame.
+void stack_guard(int frame);

@@ -1,0 +1,138 @@
+#include "input.h"
+
+namespace {
+
+constexpr int end_of_input = -1;
+constexpr int longest_number_run = 32;
+constexpr unsigned char blank = 32;
+
+// The next byte without taking it, reading more only when none is held.
+int look(InputStream& input)
+{
+    if (input.ended)
+        return end_of_input;
+    if (input.next == input.end) {
+        input.next = 0;
+        input.end = input.fill(input.bytes, static_cast<int>(sizeof input.bytes));
+        if (input.end <= 0) {
+            input.end = 0;
+            input.ended = true;
+            return end_of_input;
+        }
+    }
+    const unsigned char byte = input.bytes[input.next];
+    if (byte == ctrl_z) {
+        input.ended = true;  // never taken: every later look meets it again
+        return end_of_input;
+    }
+    return byte;
+}
+
+void take(InputStream& input) { ++input.next; }
+
+// After a CR: the LF that directly follows belongs to the line end. A terminal has
+// already delivered it with the CR or not at all, so there nothing is waited for.
+void take_lf_after_cr(InputStream& input)
+{
+    if (input.lf_ends_line) {
+        if (!input.ended && input.next < input.end && input.bytes[input.next] == line_feed)
+            take(input);
+        return;
+    }
+    if (look(input) == line_feed)
+        take(input);
+}
+
+// Takes bytes up to and including the line end; keeps the first 255 in target.
+void take_rest_of_line(InputStream& input, ShortText* target)
+{
+    for (;;) {
+        const int byte = look(input);
+        if (byte == end_of_input)
+            return;
+        take(input);
+        if (byte == carriage_return) {
+            take_lf_after_cr(input);
+            return;
+        }
+        if (byte == line_feed && input.lf_ends_line)
+            return;
+        if (target != nullptr && target->length < short_text_capacity)
+            target->chars[target->length++] = static_cast<unsigned char>(byte);
+    }
+}
+
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+int hex_digit_value(unsigned char c)
+{
+    if (is_digit(c))
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+}  // namespace
+
+void take_line(InputStream& input, ShortText& target)
+{
+    target.length = 0;
+    take_rest_of_line(input, &target);
+}
+
+std::optional<std::int32_t> take_number(InputStream& input)
+{
+    int byte = look(input);
+    while (byte != end_of_input && byte <= blank) {
+        take(input);
+        byte = look(input);
+    }
+    if (byte == end_of_input)
+        return 0;
+
+    unsigned char run[longest_number_run];
+    int size = 0;
+    while (size < longest_number_run) {
+        byte = look(input);
+        if (byte == end_of_input || byte <= blank)
+            break;
+        run[size++] = static_cast<unsigned char>(byte);
+        take(input);
+    }
+    const auto value = parse_number(run, size);
+    if (value)
+        take_rest_of_line(input, nullptr);
+    return value;
+}
+
+std::optional<std::int32_t> parse_number(const unsigned char* run, int size)
+{
+    int at = 0;
+    const bool negative = at < size && run[at] == '-';
+    if (at < size && (run[at] == '-' || run[at] == '+'))
+        ++at;
+    const bool hexadecimal = at < size && run[at] == '$';
+    if (hexadecimal)
+        ++at;
+    if (at == size)
+        return std::nullopt;
+
+    // Past these limits a number is out of range whatever digits follow.
+    const std::uint64_t limit = hexadecimal ? 0xFFFFFFFFu : (negative ? 2147483648u : 2147483647u);
+    const std::uint64_t base = hexadecimal ? 16 : 10;
+    std::uint64_t magnitude = 0;
+    for (; at < size; ++at) {
+        const int digit = hexadecimal ? hex_digit_value(run[at]) : (is_digit(run[at]) ? run[at] - '0' : -1);
+        if (digit < 0)
+            return std::nullopt;
+        magnitude = magnitude * base + static_cast<std::uint64_t>(digit);
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    // Wrap-around on purpose: the bits are read as two's complement, then negated.
+    const auto bits = static_cast<std::uint32_t>(magnitude);
+    return static_cast<std::int32_t>(negative ? 0u - bits : bits);
+}

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "output.h"
+
+namespace {
+
+std::string formatted(std::uint64_t magnitude, bool negative)
+{
+    unsigned char digits[longest_number];
+    const int size = format_number(magnitude, negative, digits + longest_number);
+    return std::string(reinterpret_cast<char*>(digits + longest_number - size), static_cast<std::size_t>(size));
+}
+
+TEST(FormatNumber, WritesDecimalWithoutLeadingZeros)
+{
+    EXPECT_EQ(formatted(0, false), "0");
+    EXPECT_EQ(formatted(7, false), "7");
+    EXPECT_EQ(formatted(10, false), "10");
+    EXPECT_EQ(formatted(5, true), "-5");
+    EXPECT_EQ(formatted(2147483648u, true), "-2147483648");
+    EXPECT_EQ(formatted(2147483647u, false), "2147483647");
+    EXPECT_EQ(formatted(18446744073709551615u, false), "18446744073709551615");
+}
+
+TEST(FormatReport, HasThreeDigitsAndTheLocationInTwoHalves)
+{
+    unsigned char report[report_size];
+    const auto text = [&report](std::uint8_t code, std::uint32_t location) {
+        const int size = format_report(code, location, report);
+        return std::string(reinterpret_cast<char*>(report), static_cast<std::size_t>(size));
+    };
+    EXPECT_EQ(text(106, 0x00001A2Bu), "Runtime error 106 at 0000:1A2B.\r\n");
+    EXPECT_EQ(text(5, 0xDEADBEEFu), "Runtime error 005 at DEAD:BEEF.\r\n");
+    EXPECT_EQ(text(255, 0), "Runtime error 255 at 0000:0000.\r\n");
+    EXPECT_EQ(text(202, 0x10u).size(), static_cast<std::size_t>(report_size));
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include "process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#ifndef PROGRAM_DIR
+#error "PROGRAM_DIR must name the folder of the built programs"
+#endif
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+std::string input_file(const std::string& bytes)
+{
+    const std::string path = temporary_path("input");
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+void write_all(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;  // the child closed its input: what it has not read stays unread
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// In the child: makes descriptor target refer to what open gives, or closes it.
+void bind(int target, int fd)
+{
+    if (fd < 0) {
+        close(target);
+        return;
+    }
+    if (fd != target) {
+        dup2(fd, target);
+        close(fd);
+    }
+}
+
+}  // namespace
+
+std::string program_path(const std::string& program)
+{
+    return program.find('/') == std::string::npos ? std::string(PROGRAM_DIR) + "/" + program : program;
+}
+
+std::string temporary_path(const std::string& name)
+{
+    static std::string folder;
+    if (folder.empty()) {
+        char pattern[] = "/tmp/console-tests-XXXXXX";
+        if (mkdtemp(pattern) == nullptr)
+            fail("mkdtemp");
+        folder = pattern;
+        static struct Remover {
+            ~Remover() { std::system(("rm -rf '" + folder + "'").c_str()); }
+        } remover;
+    }
+    static int serial = 0;
+    return folder + "/" + std::to_string(++serial) + "-" + name;
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+Child start(const Launch& launch)
+{
+    const std::string path = program_path(launch.program);
+    int in_pipe[2] = {-1, -1};
+    int out_pipe[2] = {-1, -1};
+    std::string in_path;
+    if (launch.input_kind == InputKind::file)
+        in_path = input_file(launch.input);
+    if (launch.input_kind == InputKind::pipe && pipe2(in_pipe, O_CLOEXEC) != 0)
+        fail("pipe");
+    if (launch.output_kind == OutputKind::pipe && pipe2(out_pipe, O_CLOEXEC) != 0)
+        fail("pipe");
+
+    const pid_t pid = fork();
+    if (pid < 0)
+        fail("fork");
+    if (pid == 0) {
+        int in = -1;
+        switch (launch.input_kind) {
+        case InputKind::file: in = open(in_path.c_str(), O_RDONLY); break;
+        case InputKind::pipe: in = dup(in_pipe[0]); break;
+        case InputKind::closed: in = -1; break;
+        case InputKind::directory: in = open("/", O_RDONLY | O_DIRECTORY); break;
+        case InputKind::terminal_free: in = open("/dev/null", O_RDONLY); break;
+        }
+        int out = -1;
+        switch (launch.output_kind) {
+        case OutputKind::pipe: out = dup(out_pipe[1]); break;
+        case OutputKind::file: out = open(launch.output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644); break;
+        case OutputKind::closed: out = -1; break;
+        case OutputKind::dev_full: out = open("/dev/full", O_WRONLY); break;
+        case OutputKind::dev_null: out = open("/dev/null", O_WRONLY); break;
+        }
+        bind(STDIN_FILENO, in);
+        bind(STDOUT_FILENO, out);
+        if (launch.file_size_limit >= 0) {
+            const rlimit limit{static_cast<rlim_t>(launch.file_size_limit), static_cast<rlim_t>(launch.file_size_limit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int sig : {SIGINT, SIGPIPE, SIGXFSZ})
+            signal(sig, SIG_DFL);
+        if (launch.argument.empty())
+            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        else
+            execl(path.c_str(), path.c_str(), launch.argument.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    Child child;
+    child.pid = pid;
+    if (in_pipe[0] >= 0) {
+        close(in_pipe[0]);
+        child.input = in_pipe[1];
+    }
+    if (out_pipe[0] >= 0) {
+        close(out_pipe[1]);
+        child.output = out_pipe[0];
+    }
+    return child;
+}
+
+std::string read_output(Child& child, std::size_t size)
+{
+    std::string bytes;
+    char chunk[65536];
+    while (bytes.size() < size) {
+        const std::size_t want = std::min(sizeof chunk, size - bytes.size());
+        const ssize_t n = read(child.output, chunk, want);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+std::string read_all_output(Child& child)
+{
+    return read_output(child, std::string::npos);
+}
+
+void feed_input(Child& child, const std::string& bytes, bool close_after)
+{
+    write_all(child.input, bytes);
+    if (close_after) {
+        close(child.input);
+        child.input = -1;
+    }
+}
+
+Exit wait_for(Child& child)
+{
+    if (child.output >= 0) {
+        close(child.output);
+        child.output = -1;
+    }
+    if (child.input >= 0) {
+        close(child.input);
+        child.input = -1;
+    }
+    int status = 0;
+    while (waitpid(child.pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            fail("waitpid");
+    }
+    if (WIFSIGNALED(status))
+        return {true, WTERMSIG(status)};
+    return {false, WEXITSTATUS(status)};
+}
+
+Result run(const Launch& launch)
+{
+    signal(SIGPIPE, SIG_IGN);  // a program that stops reading early must not end the test
+    Child child = start(launch);
+    std::thread feeder;
+    if (launch.input_kind == InputKind::pipe)
+        feeder = std::thread([&child, &launch] { feed_input(child, launch.input, true); });
+    Result result;
+    if (child.output >= 0)
+        result.output = read_all_output(child);
+    if (feeder.joinable())
+        feeder.join();
+    result.exit = wait_for(child);
+    return result;
+}
+
+Result run(const std::string& program, const std::string& input)
+{
+    Launch launch;
+    launch.program = program;
+    launch.input = input;
+    return run(launch);
+}

@@ -1,0 +1,78 @@
+#include "terminal.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+TerminalSession start_at_terminal(const std::string& program)
+{
+    TerminalSession session;
+    session.master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (session.master < 0 || grantpt(session.master) != 0 || unlockpt(session.master) != 0)
+        throw std::runtime_error("no pseudo-terminal");
+    const std::string slave_name = ptsname(session.master);
+    const std::string path = program_path(program);
+    session.pid = fork();
+    if (session.pid == 0) {
+        setsid();
+        const int slave = open(slave_name.c_str(), O_RDWR);  // becomes the controlling terminal
+        termios modes{};
+        tcgetattr(slave, &modes);
+        modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        tcsetattr(slave, TCSANOW, &modes);
+        dup2(slave, STDIN_FILENO);
+        dup2(slave, STDOUT_FILENO);
+        if (slave > STDOUT_FILENO)
+            close(slave);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        signal(SIGINT, SIG_DFL);
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return session;
+}
+
+bool wait_for_screen(TerminalSession& session, const std::string& expected, double seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (session.screen.find(expected) == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd ready{session.master, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(left.count())) <= 0)
+            continue;
+        char chunk[4096];
+        const ssize_t n = read(session.master, chunk, sizeof chunk);
+        if (n <= 0)
+            return false;  // the program has ended and closed the terminal
+        session.screen.append(chunk, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void type(TerminalSession& session, const std::string& keys)
+{
+    if (write(session.master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+        throw std::runtime_error("typing failed");
+}
+
+Exit end_session(TerminalSession& session)
+{
+    wait_for_screen(session, std::string(1, '\0') + "never shown", 10);
+    close(session.master);
+    int status = 0;
+    waitpid(session.pid, &status, 0);
+    if (WIFSIGNALED(status))
+        return {true, WTERMSIG(status)};
+    return {false, WEXITSTATUS(status)};
+}

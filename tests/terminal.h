@@ -1,0 +1,23 @@
+// A program run at a pseudo-terminal, as a person at a console runs it: the terminal
+// edits and echoes lines, Enter gives LF, Ctrl-D ends the input and Ctrl-C interrupts.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+#include "process.h"
+
+struct TerminalSession {
+    pid_t pid = -1;
+    int master = -1;
+    std::string screen;  // every byte the terminal has shown so far
+};
+
+// Starts program with the terminal as its standard input and output. Output
+// processing is off, so the bytes shown are exactly those written and echoed.
+TerminalSession start_at_terminal(const std::string& program);
+// Reads what the terminal shows until it holds expected, or until seconds pass.
+bool wait_for_screen(TerminalSession& session, const std::string& expected, double seconds = 10);
+void type(TerminalSession& session, const std::string& keys);
+// Reads the rest of what the program shows, then its exit.
+Exit end_session(TerminalSession& session);
