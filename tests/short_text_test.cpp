@@ -14,6 +14,8 @@ struct CompareCase {
     Order expected;
 };
 
+std::ostream& operator<<(std::ostream& out, const CompareCase& c) { return out << testing::PrintToString(c.a) << " vs " << testing::PrintToString(c.b); }
+
 class CompareText : public testing::TestWithParam<CompareCase> {};
 
 TEST_P(CompareText, GivesByteOrder)
@@ -38,6 +40,8 @@ struct CopyCase {
     std::string expected;
 };
 
+std::ostream& operator<<(std::ostream& out, const CopyCase& c) { return out << "start " << c.start << " count " << c.count; }
+
 class CopyText : public testing::TestWithParam<CopyCase> {};
 
 TEST_P(CopyText, ClipsToTheText)
@@ -60,6 +64,8 @@ struct FindCase {
     std::string pattern, text;
     int expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const FindCase& c) { return out << testing::PrintToString(c.pattern) << " in " << testing::PrintToString(c.text); }
 
 class FindText : public testing::TestWithParam<FindCase> {};
 
@@ -87,6 +93,8 @@ struct DeleteCase {
     int start, count;
     std::string expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const DeleteCase& c) { return out << testing::PrintToString(c.text.substr(0, 8)) << " start " << c.start << " count " << c.count; }
 
 class DeleteText : public testing::TestWithParam<DeleteCase> {};
 

@@ -1,0 +1,69 @@
+// X to the power N by halving the exponent: X^N = (X^(N/2))^2 for even N and
+// X^N = X^(N-1) * X for odd N, with a call trace line written on every call of
+// X_NA_N. Products wrap around modulo 2^32.
+#include <cstdint>
+
+#include "console.h"
+
+namespace {
+
+std::int32_t X;
+std::uint16_t N;  // the answer modulo 65536
+std::int32_t result;
+
+// Stack charges of X_NA_N: parameters X (4) and N (2); local frame: its result (4)
+// and half (4).
+constexpr int X_NA_N_call = 4 + 2 + return_address + saved_frame;
+constexpr int X_NA_N_frame = 4 + 4;
+constexpr int main_frame = 0;
+
+std::int32_t X_NA_N(std::int32_t X, std::uint16_t N)
+{
+    stack_charge(X_NA_N_call);
+    stack_guard(X_NA_N_frame);
+    write_text("Volana fukce X_NA_N(", 0);
+    write_number(X, 0);
+    write_text(", ", 0);
+    write_number(std::int32_t{N}, 0);
+    write_char(')', 0);
+    end_line();
+    std::int32_t value = 1;
+    if (N > 1 && (N & 1) == 1) {
+        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(X_NA_N(X, static_cast<std::uint16_t>(N - 1))) *
+                                          static_cast<std::uint32_t>(X));
+    } else if (N > 1) {
+        const std::int32_t half = X_NA_N(X, static_cast<std::uint16_t>(N >> 1));
+        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(half) * static_cast<std::uint32_t>(half));
+    } else if (N == 1) {
+        value = X;
+    }
+    stack_release(X_NA_N_call + X_NA_N_frame);
+    return value;
+}
+
+}  // namespace
+
+int main()
+{
+    stack_charge(saved_frame);
+    stack_guard(main_frame);
+    write_text("Vypocet X^N (X na N-tou) - verze 2 (suda-licha)", 0);
+    end_line();
+    write_text("Zadejte X: ", 0);
+    X = read_number();
+    write_text("Zadejte N: ", 0);
+    N = static_cast<std::uint16_t>(read_number());
+    if (X == 0 && N == 0) {
+        write_text("0^0 neni definovano.", 0);
+        end_line();
+    } else {
+        result = X_NA_N(X, N);
+        write_number(X, 0);
+        write_char('^', 0);
+        write_number(std::int32_t{N}, 0);
+        write_text(" = ", 0);
+        write_number(result, 0);
+        end_line();
+    }
+    finish(0);
+}

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "expect.h"
+#include "process.h"
+
+namespace {
+
+const std::string linear_head = "Vypocet X^N (X na N-tou)\r\nZadejte X: Zadejte N: ";
+const std::string halving_head = "Vypocet X^N (X na N-tou) - verze 2 (suda-licha)\r\nZadejte X: Zadejte N: ";
+const std::string fibonacci_head = "Vypocet n-teho clenu Fibonacciho posloupnosti\r\nZadejte N: ";
+
+std::string power_lines(long x, const std::vector<long>& ns)
+{
+    std::string lines;
+    for (long n : ns)
+        lines += "Volana fukce X_NA_N(" + std::to_string(x) + ", " + std::to_string(n) + ")\r\n";
+    return lines;
+}
+
+std::vector<long> down_from(long n, long last = 1)
+{
+    std::vector<long> ns;
+    for (; n >= last; --n)
+        ns.push_back(n);
+    return ns;
+}
+
+std::string fib_lines(const std::vector<long>& ns)
+{
+    std::string lines;
+    for (long n : ns)
+        lines += "Volana fukce Fib(" + std::to_string(n) + ")\r\n";
+    return lines;
+}
+
+std::string answers(const std::string& x, const std::string& n) { return x + "\r\n" + n + "\r\n"; }
+
+struct TraceCase {
+    std::string name;
+    std::string program;
+    std::string input;
+    std::string expected;  // everything before a report
+    int status = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const TraceCase& c) { return out << c.name; }
+
+class Traces : public testing::TestWithParam<TraceCase> {};
+
+TEST_P(Traces, WriteExactBytes)
+{
+    const auto& c = GetParam();
+    const Result result = run(c.program, c.input);
+    EXPECT_EQ(result.exit, exited(c.status));
+    if (c.status == 0) {
+        EXPECT_EQ(result.output, c.expected);
+    } else {
+        ASSERT_TRUE(ends_with_report(result.output, c.status)) << result.output;
+        EXPECT_EQ(before_report(result.output), c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PowerLinear, Traces,
+    testing::Values(
+        TraceCase{"TwoToTen", "power_linear", answers("2", "10"), linear_head + power_lines(2, down_from(10)) + "2^10 = 1024\r\n"},
+        TraceCase{"ZeroToZero", "power_linear", answers("0", "0"), linear_head + "0^0 neni definovano.\r\n"},
+        TraceCase{"ZeroToZeroAfterNarrowing", "power_linear", answers("0", "65536"), linear_head + "0^0 neni definovano.\r\n"},
+        TraceCase{"ZeroToFive", "power_linear", answers("0", "5"), linear_head + power_lines(0, down_from(5)) + "0^5 = 0\r\n"},
+        TraceCase{"NegativeBase", "power_linear", answers("-3", "3"), linear_head + power_lines(-3, down_from(3)) + "-3^3 = -27\r\n"},
+        TraceCase{"ToZero", "power_linear", answers("7", "0"), linear_head + power_lines(7, {0}) + "7^0 = 1\r\n"},
+        TraceCase{"WrapsToSmallest", "power_linear", answers("2", "31"), linear_head + power_lines(2, down_from(31)) + "2^31 = -2147483648\r\n"},
+        TraceCase{"WrapsToZero", "power_linear", answers("2", "32"), linear_head + power_lines(2, down_from(32)) + "2^32 = 0\r\n"},
+        TraceCase{"TenToTen", "power_linear", answers("10", "10"), linear_head + power_lines(10, down_from(10)) + "10^10 = 1410065408\r\n"},
+        TraceCase{"ThreeToTwenty", "power_linear", answers("3", "20"), linear_head + power_lines(3, down_from(20)) + "3^20 = -808182895\r\n"},
+        TraceCase{"ExponentModulo65536", "power_linear", answers("5", "65538"), linear_head + power_lines(5, {2, 1}) + "5^2 = 25\r\n"},
+        TraceCase{"HexAnswers", "power_linear", answers("$FFFFFFFF", "$3"), linear_head + power_lines(-1, down_from(3)) + "-1^3 = -1\r\n"},
+        TraceCase{"SmallestBase", "power_linear", answers("-2147483648", "1"), linear_head + power_lines(-2147483648L, {1}) + "-2147483648^1 = -2147483648\r\n"},
+        TraceCase{"DeepestThatFits", "power_linear", answers("1", "1133"), linear_head + power_lines(1, down_from(1133)) + "1^1133 = 1\r\n"},
+        TraceCase{"StackRunsOut", "power_linear", answers("1", "1134"), linear_head + power_lines(1, down_from(1134, 2)), 202},
+        TraceCase{"MinusOneIs65535", "power_linear", answers("1", "-1"), linear_head + power_lines(1, down_from(65535, 64403)), 202},
+        TraceCase{"BadBase", "power_linear", answers("x", "3"), "Vypocet X^N (X na N-tou)\r\nZadejte X: ", 106},
+        TraceCase{"BadExponent", "power_linear", answers("2", "3.0"), linear_head, 106},
+        TraceCase{"InputEnded", "power_linear", "", linear_head + "0^0 neni definovano.\r\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    PowerHalving, Traces,
+    testing::Values(
+        TraceCase{"TwoToTen", "power_halving", answers("2", "10"), halving_head + power_lines(2, {10, 5, 4, 2, 1}) + "2^10 = 1024\r\n"},
+        TraceCase{"ZeroToZero", "power_halving", answers("0", "0"), halving_head + "0^0 neni definovano.\r\n"},
+        TraceCase{"ZeroToFive", "power_halving", answers("0", "5"), halving_head + power_lines(0, {5, 4, 2, 1}) + "0^5 = 0\r\n"},
+        TraceCase{"NegativeBase", "power_halving", answers("-3", "3"), halving_head + power_lines(-3, {3, 2, 1}) + "-3^3 = -27\r\n"},
+        TraceCase{"ToZero", "power_halving", answers("7", "0"), halving_head + power_lines(7, {0}) + "7^0 = 1\r\n"},
+        TraceCase{"WrapsToSmallest", "power_halving", answers("2", "31"), halving_head + power_lines(2, {31, 30, 15, 14, 7, 6, 3, 2, 1}) + "2^31 = -2147483648\r\n"},
+        TraceCase{"ThreeToTwenty", "power_halving", answers("3", "20"), halving_head + power_lines(3, {20, 10, 5, 4, 2, 1}) + "3^20 = -808182895\r\n"},
+        TraceCase{"BadExponent", "power_halving", answers("2", "--1"), halving_head, 106}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Fibonacci, Traces,
+    testing::Values(
+        TraceCase{"One", "fibonacci", "1\r\n", fibonacci_head + fib_lines({1}) + "1. clen Fibonacciho posloupnosti = 1\r\n"},
+        TraceCase{"Two", "fibonacci", "2\r\n", fibonacci_head + fib_lines({2}) + "2. clen Fibonacciho posloupnosti = 1\r\n"},
+        TraceCase{"Zero", "fibonacci", "0\r\n", fibonacci_head + fib_lines({0}) + "0. clen Fibonacciho posloupnosti = 1\r\n"},
+        TraceCase{"Three", "fibonacci", "3\r\n", fibonacci_head + fib_lines({3, 1, 2}) + "3. clen Fibonacciho posloupnosti = 2\r\n"},
+        TraceCase{"Five", "fibonacci", "5\r\n", fibonacci_head + fib_lines({5, 3, 1, 2, 4, 2, 3, 1, 2}) + "5. clen Fibonacciho posloupnosti = 5\r\n"},
+        TraceCase{"NarrowedTo3", "fibonacci", "65539\r\n", fibonacci_head + fib_lines({3, 1, 2}) + "3. clen Fibonacciho posloupnosti = 2\r\n"},
+        TraceCase{"MinusOneIs65535", "fibonacci", "-1\r\n", fibonacci_head + [] {
+            std::vector<long> ns;
+            for (long n = 65535; n >= 62365; n -= 2)
+                ns.push_back(n);
+            return fib_lines(ns);
+        }(), 202},
+        TraceCase{"BadNumber", "fibonacci", "1e3\r\n", fibonacci_head, 106}));
+
+TEST(PowerHalving, ExponentMinusOneTakes31CallsAndNeverRunsOutOfStack)
+{
+    std::vector<long> ns;
+    for (long n = 65535; n >= 1; n = (n % 2 == 1 && n > 1) ? n - 1 : n / 2)
+        ns.push_back(n);
+    ASSERT_EQ(ns.size(), 31u);
+    const Result result = run("power_halving", answers("1", "-1"));
+    EXPECT_EQ(result.exit, exited(0));
+    EXPECT_EQ(result.output, halving_head + power_lines(1, ns) + "1^65535 = 1\r\n");
+}
+
+TEST(PowerHalving, GivesTheResultLinesOfPowerLinear)
+{
+    for (const char* x : {"-7", "3", "-2147483648", "65537"}) {
+        for (const char* n : {"1", "2", "17", "64", "100", "1000", "1133"}) {
+            const std::string linear = run("power_linear", answers(x, n)).output;
+            const std::string halving = run("power_halving", answers(x, n)).output;
+            EXPECT_EQ(halving.substr(halving.rfind("\r\n", halving.size() - 3)),
+                      linear.substr(linear.rfind("\r\n", linear.size() - 3)))
+                << x << "^" << n;
+        }
+    }
+}
+
+// Large traces are checked by their lines, not stored whole.
+std::vector<std::string> lines_of(const std::string& output)
+{
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end = output.find("\r\n"); end != std::string::npos; end = output.find("\r\n", at)) {
+        lines.push_back(output.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+struct FibonacciDepthCase {
+    std::string n;
+    std::size_t trace_lines;
+    std::string last_trace;  // empty: not checked
+    int status;
+};
+
+std::ostream& operator<<(std::ostream& out, const FibonacciDepthCase& c) { return out << "N=" << c.n; }
+
+class FibonacciDepth : public testing::TestWithParam<FibonacciDepthCase> {};
+
+TEST_P(FibonacciDepth, TracesUpToTheStackFailure)
+{
+    const auto& c = GetParam();
+    const Result result = run("fibonacci", c.n + "\r\n");
+    EXPECT_EQ(result.exit, exited(c.status));
+    std::string output = result.output;
+    if (c.status != 0) {
+        ASSERT_TRUE(ends_with_report(output, c.status));
+        output = before_report(output);
+    }
+    ASSERT_EQ(output.compare(0, fibonacci_head.size(), fibonacci_head), 0);
+    const auto lines = lines_of(output.substr(fibonacci_head.size()));
+    const std::size_t traces = c.status == 0 ? lines.size() - 1 : lines.size();
+    EXPECT_EQ(traces, c.trace_lines);
+    EXPECT_EQ(count_of(output, "Volana fukce Fib("), c.trace_lines);
+    if (!c.last_trace.empty()) {
+        EXPECT_EQ(lines[traces - 1], c.last_trace);
+    }
+    EXPECT_EQ(lines.front(), "Volana fukce Fib(" + c.n + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FibonacciDepth,
+                         testing::Values(FibonacciDepthCase{"3173", 1586, "Volana fukce Fib(3)", 202},
+                                         FibonacciDepthCase{"3172", 1587, "Volana fukce Fib(3)", 202},
+                                         FibonacciDepthCase{"3150", 3538, "", 202}));
+
+TEST(Fibonacci, TwentyMakes13529Calls)
+{
+    const Result result = run("fibonacci", "20\r\n");
+    EXPECT_EQ(result.exit, exited(0));
+    const auto lines = lines_of(result.output.substr(fibonacci_head.size()));
+    ASSERT_EQ(lines.size(), 13529u + 1);
+    EXPECT_EQ(lines.back(), "20. clen Fibonacciho posloupnosti = 6765");
+    EXPECT_EQ(count_of(result.output, "Volana fukce Fib("), 13529u);
+}
+
+}  // namespace
