@@ -122,32 +122,38 @@ void pass_on_or_fail()
         end_with_error(failure);
 }
 
+// Makes the first filled collected bytes visible to the interrupt handler.
+void publish(int filled)
+{
+    std::atomic_signal_fence(std::memory_order_release);
+    out_filled.store(filled, std::memory_order_relaxed);
+}
+
+// Collects count copies of byte, or size bytes, passing each full block on.
+void collect_repeated(unsigned char byte, int count)
+{
+    while (count > 0) {
+        const int filled = out_filled.load(std::memory_order_relaxed);
+        const int chunk = count < out_capacity - filled ? count : out_capacity - filled;
+        std::memset(out_bytes + filled, byte, static_cast<std::size_t>(chunk));
+        publish(filled + chunk);
+        count -= chunk;
+        if (filled + chunk == out_capacity)
+            pass_on_or_fail();
+    }
+}
+
 void collect(const unsigned char* bytes, int size)
 {
     while (size > 0) {
         const int filled = out_filled.load(std::memory_order_relaxed);
         const int chunk = size < out_capacity - filled ? size : out_capacity - filled;
         std::memcpy(out_bytes + filled, bytes, static_cast<std::size_t>(chunk));
-        std::atomic_signal_fence(std::memory_order_release);
-        out_filled.store(filled + chunk, std::memory_order_relaxed);
+        publish(filled + chunk);
         bytes += chunk;
         size -= chunk;
         if (filled + chunk == out_capacity)
             pass_on_or_fail();
-    }
-}
-
-void collect_blanks(int count)
-{
-    static const unsigned char blanks[64] = {
-        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-        ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    while (count > 0) {
-        const int chunk = count < 64 ? count : 64;
-        collect(blanks, chunk);
-        count -= chunk;
     }
 }
 
@@ -157,18 +163,91 @@ void end_operation()
         pass_on_or_fail();
 }
 
+// Copies size bytes; short runs by a few overlapping fixed-size copies, without a call.
+void copy_bytes(unsigned char* to, const unsigned char* from, int size)
+{
+    if (size >= 16 && size <= 32) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + size - 16, from + size - 16, 16);
+    } else if (size >= 8 && size < 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4 && size < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + size - 4, from + size - 4, 4);
+    } else if (size < 4) {
+        for (int i = 0; i < size; ++i)
+            to[i] = from[i];
+    } else {
+        std::memcpy(to, from, static_cast<std::size_t>(size));
+    }
+}
+
 void write_field(const unsigned char* bytes, int size, std::int16_t width)
 {
-    collect_blanks(width - size);
-    collect(bytes, size);
+    const int blanks = width > size ? width - size : 0;
+    const int filled = out_filled.load(std::memory_order_relaxed);
+    if (blanks + size < out_capacity - filled) {
+        // The common case: the field fits and leaves the block not yet full.
+        if (blanks > 0)
+            std::memset(out_bytes + filled, ' ', static_cast<std::size_t>(blanks));
+        copy_bytes(out_bytes + filled + blanks, bytes, size);
+        publish(filled + blanks + size);
+    } else {
+        collect_repeated(' ', blanks);
+        collect(bytes, size);
+    }
     end_operation();
 }
 
+// Most fields are short: one of at most short_field bytes that fits in the block is
+// built where it goes, on a fixed-size run of blanks that may reach past its end into
+// the spare room behind the collected bytes. (Building it elsewhere and copying it
+// would make the processor wait for the bytes just stored.)
+constexpr int short_field = 16;
+static_assert(block_size + short_field <= largest_operation);
+
+// Where a short field of total bytes goes, on blanks; nullptr when it does not fit.
+unsigned char* short_field_place(int total)
+{
+    const int filled = out_filled.load(std::memory_order_relaxed);
+    if (total > short_field || total >= out_capacity - filled || filled + short_field > largest_operation)
+        return nullptr;
+    unsigned char* const place = out_bytes + filled;
+    std::memset(place, ' ', short_field);
+    return place;
+}
+
+void end_short_field(int total)
+{
+    publish(out_filled.load(std::memory_order_relaxed) + total);
+    end_operation();
+}
+
+// A number right-aligned in width columns.
 void write_formatted(std::uint64_t magnitude, bool negative, std::int16_t width)
 {
-    unsigned char digits[longest_number];
-    const int size = format_number(magnitude, negative, digits + longest_number);
-    write_field(digits + longest_number - size, size, width);
+    const int size = decimal_size(magnitude) + (negative ? 1 : 0);
+    const int total = width > size ? width : size;
+    if (unsigned char* place = short_field_place(total)) {
+        format_number(magnitude, negative, place + total);
+        end_short_field(total);
+    } else {
+        unsigned char digits[longest_number];
+        format_number(magnitude, negative, digits + longest_number);
+        write_field(digits + longest_number - size, size, width);
+    }
+}
+
+void write_byte(unsigned char byte, std::int16_t width)
+{
+    const int total = width > 1 ? width : 1;
+    if (unsigned char* place = short_field_place(total)) {
+        place[total - 1] = byte;
+        end_short_field(total);
+    } else {
+        write_field(&byte, 1, width);
+    }
 }
 
 // ---- Input ----
@@ -272,7 +351,7 @@ void write_text(std::string_view literal, std::int16_t width)
 void write_char(unsigned char character, std::int16_t width)
 {
     note_caller(__builtin_return_address(0));
-    write_field(&character, 1, width);
+    write_byte(character, width);
 }
 
 void write_number(std::int32_t value, std::int16_t width)
@@ -291,8 +370,14 @@ void write_number(std::uint64_t value, std::int16_t width)
 void end_line()
 {
     note_caller(__builtin_return_address(0));
-    static const unsigned char line_end[2] = {carriage_return, line_feed};
-    write_field(line_end, 2, 0);
+    if (unsigned char* place = short_field_place(2)) {
+        place[0] = carriage_return;
+        place[1] = line_feed;
+        end_short_field(2);
+    } else {
+        static const unsigned char line_end[2] = {carriage_return, line_feed};
+        write_field(line_end, 2, 0);
+    }
 }
 
 void finish(std::uint8_t status)

@@ -6,6 +6,9 @@
 // The longest decimal form: 20 digits of an unsigned 64-bit value, or "-2147483648".
 constexpr int longest_number = 20;
 
+// The number of decimal digits of magnitude.
+int decimal_size(std::uint64_t magnitude);
+
 // Writes the decimal digits of magnitude, after a "-" when negative, to the end of the
 // longest_number bytes before out_end, and returns how many it wrote.
 int format_number(std::uint64_t magnitude, bool negative, unsigned char* out_end);

@@ -1,6 +1,9 @@
 // Knight's tours: asks for the size of a square board (4 to 8), writes every knight's
 // tour that begins in the corner as a numbered board the moment it is found, in the
 // fixed order of the moves below, and ends with their total.
+//
+// The search skips a branch only when the free cells left provably hold no tour, so
+// the tours and their order are those of following every path to its end.
 #include <cstdint>
 
 #include "console.h"
@@ -18,6 +21,21 @@ constexpr int move_count = 8;
 constexpr int column_change[move_count] = {+1, -1, +1, -1, +2, +2, -2, -2};
 constexpr int row_change[move_count] = {+2, +2, -2, -2, +1, -1, +1, -1};
 
+// Beside the board, for the cuts, by cell (cell_index): the cells a knight's move
+// away, in the order of the moves; and the number of free cells among them, raised by
+// on_path while the cell itself is on the path, so that 0 and 1 mean a free cell with
+// no or one free neighbour. For the whole board: how many free cells have no free
+// neighbour, and how many have one.
+constexpr int cell_total = 9 * 9;
+constexpr int on_path = 16;
+std::int16_t neighbour_count[cell_total];
+std::int16_t neighbour_cell[cell_total][move_count];
+std::uint8_t neighbour_column[cell_total][move_count];
+std::uint8_t neighbour_row[cell_total][move_count];
+std::int16_t free_neighbours[cell_total];
+int cells_without_free_neighbour;
+int cells_with_one_free_neighbour;
+
 // Stack charges. visit_cell: its two 8-bit parameters at 2 bytes each, no local frame.
 // clear_board and print_tour: no parameters; two 16-bit loop indices and two bounds.
 constexpr int visit_cell_call = 2 + 2 + return_address + saved_frame;
@@ -26,13 +44,39 @@ constexpr int loop_routine_call = return_address + saved_frame;
 constexpr int loop_routine_frame = 2 + 2 + 2 + 2;
 constexpr int main_frame = 0;
 
+bool on_board(int column, int row)
+{
+    return column >= 1 && column <= column_count && row >= 1 && row <= row_count;
+}
+
+int cell_index(int column, int row) { return column * 9 + row; }
+
+// Clears the board and lays out the neighbours of every cell.
 void clear_board()
 {
     stack_charge(loop_routine_call);
     stack_guard(loop_routine_frame);
-    for (int column = 1; column <= column_count; ++column)
-        for (int row = 1; row <= row_count; ++row)
+    for (int column = 1; column <= column_count; ++column) {
+        for (int row = 1; row <= row_count; ++row) {
             board[column][row] = 0;
+            const int cell = cell_index(column, row);
+            int count = 0;
+            for (int turn = 0; turn < move_count; ++turn) {
+                const int target_column = column + column_change[turn];
+                const int target_row = row + row_change[turn];
+                if (on_board(target_column, target_row)) {
+                    neighbour_cell[cell][count] = static_cast<std::int16_t>(cell_index(target_column, target_row));
+                    neighbour_column[cell][count] = static_cast<std::uint8_t>(target_column);
+                    neighbour_row[cell][count] = static_cast<std::uint8_t>(target_row);
+                    ++count;
+                }
+            }
+            neighbour_count[cell] = static_cast<std::int16_t>(count);
+            free_neighbours[cell] = static_cast<std::int16_t>(count);
+            cells_without_free_neighbour += count == 0;
+            cells_with_one_free_neighbour += count == 1;
+        }
+    }
     stack_release(loop_routine_call + loop_routine_frame);
 }
 
@@ -53,9 +97,51 @@ void print_tour()
     stack_release(loop_routine_call + loop_routine_frame);
 }
 
-bool on_board(int column, int row)
+// Taking a cell off the free cells and giving it back keep the counts; these are
+// parts of visit_cell's own work, which charge nothing.
+//
+// take_cell gives the moves that can still lead to a tour from the cell taken, one bit
+// for each neighbour (bit k for neighbour k), or none. Every free cell must be
+// reachable, from a free cell or from the knight. A free cell with a single way in and
+// none out must be the last of the tour, so there can be at most one such cell. And a
+// cell next to the knight without free neighbours can only be entered from the knight
+// and never left, so it must be the one cell left.
+unsigned take_cell(int cell, int cells_left)
 {
-    return column >= 1 && column <= column_count && row >= 1 && row <= row_count;
+    int without = cells_without_free_neighbour - (free_neighbours[cell] == 0);
+    int with_one = cells_with_one_free_neighbour - (free_neighbours[cell] == 1);
+    free_neighbours[cell] += on_path;
+    int next_without = 0;
+    int next_with_one = 0;
+    unsigned free_moves = 0;
+    for (int k = 0; k < neighbour_count[cell]; ++k) {
+        const int free = --free_neighbours[neighbour_cell[cell][k]];
+        next_without += free == 0;
+        next_with_one += free == 1;
+        free_moves |= static_cast<unsigned>(free < on_path) << k;
+    }
+    without += next_without;
+    with_one += next_with_one - next_without;
+    cells_without_free_neighbour = without;
+    cells_with_one_free_neighbour = with_one;
+    const bool all_reachable = without == next_without;
+    const int must_be_last = with_one - next_with_one + next_without;
+    const bool dead_end_next = next_without > 0 && cells_left > 1;
+    return all_reachable && must_be_last <= 1 && !dead_end_next ? free_moves : 0;
+}
+
+void give_back_cell(int cell)
+{
+    int without = cells_without_free_neighbour;
+    int with_one = cells_with_one_free_neighbour;
+    for (int k = 0; k < neighbour_count[cell]; ++k) {
+        const int free = free_neighbours[neighbour_cell[cell][k]]++;
+        without -= free == 0;
+        with_one += (free == 0) - (free == 1);
+    }
+    free_neighbours[cell] -= on_path;
+    cells_without_free_neighbour = without + (free_neighbours[cell] == 0);
+    cells_with_one_free_neighbour = with_one + (free_neighbours[cell] == 1);
 }
 
 void visit_cell(std::uint8_t column, std::uint8_t row)
@@ -64,16 +150,20 @@ void visit_cell(std::uint8_t column, std::uint8_t row)
     stack_guard(visit_cell_frame);
     ++move_counter;
     board[column][row] = move_counter;
-    if (move_counter == column_count * row_count) {
+    const int cell = cell_index(column, row);
+    const int cells_left = column_count * row_count - move_counter;
+    unsigned moves = take_cell(cell, cells_left);
+    if (cells_left == 0) {
         print_tour();
     } else {
-        for (int turn = 0; turn < move_count; ++turn) {
-            const int target_column = column + column_change[turn];
-            const int target_row = row + row_change[turn];
-            if (on_board(target_column, target_row) && board[target_column][target_row] == 0)
-                visit_cell(static_cast<std::uint8_t>(target_column), static_cast<std::uint8_t>(target_row));
+        // The free neighbours, in the order of the moves. None is taken or freed
+        // between two moves: each call leaves the board as it found it.
+        for (; moves != 0; moves &= moves - 1) {
+            const int k = __builtin_ctz(moves);
+            visit_cell(neighbour_column[cell][k], neighbour_row[cell][k]);
         }
     }
+    give_back_cell(cell);
     board[column][row] = 0;
     --move_counter;
     stack_release(visit_cell_call + visit_cell_frame);

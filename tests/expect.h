@@ -1,20 +1,25 @@
 // Shared expectations of the end-to-end tests.
 #pragma once
 
-#include <regex>
+#include <cstdio>
 #include <string>
 
-// The run-time error report for code, at the very end of output.
+// The run-time error report for code, at the very end of output: "Runtime error ",
+// three digits, " at ", four and four upper-case hexadecimal digits, ".\r\n".
 inline bool ends_with_report(const std::string& output, int code)
 {
     char digits[4];
     std::snprintf(digits, sizeof digits, "%03d", code);
-    static const std::regex form("Runtime error \\d{3} at [0-9A-F]{4}:[0-9A-F]{4}\\.\r\n");
-    const std::size_t size = 33;
-    if (output.size() < size)
+    const std::string expected = std::string("Runtime error ") + digits + " at HHHH:HHHH.\r\n";
+    if (output.size() < expected.size())
         return false;
-    const std::string tail = output.substr(output.size() - size);
-    return std::regex_match(tail, form) && tail.compare(14, 3, digits) == 0;
+    const std::string tail = output.substr(output.size() - expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const bool hex = (tail[i] >= '0' && tail[i] <= '9') || (tail[i] >= 'A' && tail[i] <= 'F');
+        if (expected[i] == 'H' ? !hex : tail[i] != expected[i])
+            return false;
+    }
+    return true;
 }
 
 // Output without its trailing report (which ends_with_report has checked).
