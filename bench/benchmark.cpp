@@ -130,6 +130,13 @@ void against_literal(const std::string& title, const std::string& input, const c
                 median(literal_times), median(literal_times) / median(fast_times));
 }
 
+void nodes_alone(const std::string& title, const std::string& input)
+{
+    const Run fast = timed({bench_dir + "/knight_tours_counting"}, input);
+    std::printf("%-34s nodes %11s (the literal search: one per path, about 19.4 billion)  time %7.3f s\n",
+                title.c_str(), nodes_of(fast).c_str(), fast.seconds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -147,5 +154,6 @@ int main(int argc, char** argv)
     against_floor("fibonacci, N = 32", "fibonacci", "32\r\n", repetitions, 1.3);
     against_literal("search, size 5, whole", "5\r\n", nullptr, repetitions);
     against_literal("search, size 7, first 1000 tours", "7\r\n", "NODE_COUNT_TOURS=1000", repetitions);
+    nodes_alone("search, size 6, whole", "6\r\n");
     return 0;
 }
