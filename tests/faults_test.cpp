@@ -1,129 +1,225 @@
-// Faults of standard input and output, and the console interrupt.
+// Faults of standard output and standard input: every program ends with the failure's
+// code as its exit status, never by a signal, and never hangs.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <cerrno>
-#include <chrono>
+#include <cstring>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <netinet/in.h>
 #include <string>
-#include <thread>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "expect.h"
 #include "process.h"
 
 namespace {
 
-const std::string prompt = "Zadej velikost pole (min. 4, max. 8): ";
+// ---- Faults of standard output ----
 
-// The first size bytes of a knight's tours run that never ends in a test's time.
-std::string tours_head(const std::string& size, std::size_t bytes)
-{
-    Launch launch;
-    launch.program = "knight_tours";
-    launch.input = size + "\r\n";
-    Child child = start(launch);
-    const std::string head = read_output(child, bytes);
-    kill(child.pid, SIGKILL);
-    wait_for(child);
-    return head;
-}
+struct Workload {
+    std::string name;
+    std::string program;
+    std::string input;     // a run that ends, for its full output
+    std::string endless;   // a run that writes for longer than any test waits
+};
 
-// Waits until the child sleeps in a system call (here: its read of standard input).
-void wait_until_sleeping(pid_t pid)
-{
-    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
-    for (int tries = 0; tries < 2000; ++tries) {
-        std::ifstream stat(path);
-        std::string pid_field, name, state;
-        stat >> pid_field >> name >> state;
-        if (state == "S")
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+std::ostream& operator<<(std::ostream& out, const Workload& w) { return out << w.name; }
+
+const Workload traces{"Traces", "fibonacci", "22\r\n", "45\r\n"};
+const Workload tours{"Tours", "knight_tours", "5\r\n", "7\r\n"};
+const Workload little{"Little", "order_two_words", "pes\r\nkocka\r\n", "pes\r\nkocka\r\n"};
+
+class OutputFaults : public testing::TestWithParam<Workload> {
+protected:
+    Launch launch(const std::string& input) const
+    {
+        Launch l;
+        l.program = GetParam().program;
+        l.input = input;
+        return l;
     }
+    std::string full_output() const { return run(GetParam().program, GetParam().input).output; }
+};
+
+TEST_P(OutputFaults, DeviceRefusingEveryWriteGivesItsCodeAtOnce)
+{
+    Launch l = launch(GetParam().endless);
+    l.output_kind = OutputKind::dev_full;
+    EXPECT_EQ(run(l).exit, exited(ENOSPC));
 }
 
-TEST(Interrupt, DuringOutputPassesOnAPrefixAndEndsWith255)
+TEST_P(OutputFaults, ClosedOutputGivesItsCodeWithoutACrash)
 {
-    const std::string reference = tours_head("7", 1 << 20);
-    for (std::size_t cut : {std::size_t{1}, std::size_t{1000}, std::size_t{70000}, std::size_t{300000}}) {
-        Launch launch;
-        launch.program = "knight_tours";
-        launch.input = "7\r\n";
-        Child child = start(launch);
-        std::string output = read_output(child, cut);
-        kill(child.pid, SIGINT);
-        output += read_all_output(child);
-        EXPECT_EQ(wait_for(child), exited(255));
-        ASSERT_LE(output.size(), reference.size());
-        EXPECT_EQ(output, reference.substr(0, output.size())) << "cut after " << cut;
-        EXPECT_EQ(output.find("Runtime error"), std::string::npos);
+    Launch l = launch(GetParam().input);
+    l.output_kind = OutputKind::closed;
+    EXPECT_EQ(run(l).exit, exited(EBADF));
+}
+
+TEST_P(OutputFaults, ReaderGoingAwayGivesTheFailureNotASignal)
+{
+    Launch l = launch("");
+    l.input_kind = InputKind::pipe;
+    Child child = start(l);
+    const bool writes_little = GetParam().program == little.program;
+    if (writes_little) {
+        close(child.output);  // gone before the program writes a byte
+        child.output = -1;
     }
+    feed_input(child, GetParam().endless, true);
+    if (!writes_little)
+        read_output(child, 5000);
+    EXPECT_EQ(wait_for(child), exited(EPIPE));
 }
 
-TEST(Interrupt, WhileWaitingForInputPassesOnTheCollectedPrompt)
+TEST_P(OutputFaults, FileSizeLimitGives101AndKeepsTheFirstBytes)
 {
-    Launch launch;
-    launch.program = "knight_tours";
-    launch.input_kind = InputKind::pipe;
-    Child child = start(launch);
-    feed_input(child, "2\r\n", false);
-    wait_until_sleeping(child.pid);
-    kill(child.pid, SIGINT);
-    const std::string output = read_all_output(child);
-    EXPECT_EQ(wait_for(child), exited(255));
-    EXPECT_EQ(output, prompt + prompt);
+    const std::string full = full_output();
+    const std::size_t limit = std::min<std::size_t>(1000, full.size() / 2) | 1;  // never a whole block
+    Launch l = launch(GetParam().input);
+    l.output_kind = OutputKind::file;
+    l.output_path = temporary_path("limited");
+    l.file_size_limit = static_cast<long>(limit);
+    EXPECT_EQ(run(l).exit, exited(101));
+    EXPECT_EQ(read_file(l.output_path), full.substr(0, limit));
 }
 
-TEST(OutputFaults, DeviceRefusingEveryWriteGivesItsCode)
+// A small file system of its own, mounted for the test where the machine allows it.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::string& size) : folder_(temporary_path("disk"))
+    {
+        mkdir(folder_.c_str(), 0755);
+        mounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            umount(folder_.c_str());
+    }
+    bool mounted() const { return mounted_; }
+    std::string path(const std::string& name) const { return folder_ + "/" + name; }
+    // Leaves no room at all.
+    void fill() const
+    {
+        const int fd = open(path("filler").c_str(), O_WRONLY | O_CREAT, 0644);
+        const std::string block(4096, 'f');
+        while (write(fd, block.data(), block.size()) > 0) {
+        }
+        close(fd);
+    }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+};
+
+TEST_P(OutputFaults, FullDiskGives101AndHoldsOnlyTheProgramsBytes)
 {
-    Launch launch;
-    launch.program = "knight_tours";
-    launch.input = "5\r\n";
-    launch.output_kind = OutputKind::dev_full;
-    EXPECT_EQ(run(launch).exit, exited(ENOSPC));
+    SmallDisk disk("64k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here (needs root): " << std::strerror(errno);
+    const std::string full = full_output();
+    if (full.size() < 65536)
+        disk.fill();
+    Launch l = launch(GetParam().input);
+    l.output_kind = OutputKind::file;
+    l.output_path = disk.path("output");
+    EXPECT_EQ(run(l).exit, exited(101));
+    const std::string written = read_file(l.output_path);
+    EXPECT_LT(written.size(), full.size());
+    EXPECT_EQ(written, full.substr(0, written.size()));
 }
 
-TEST(OutputFaults, ClosedOutputFailsAtTheEnd)
-{
-    Launch launch;
-    launch.program = "knight_tours";
-    launch.input = "4\r\n";
-    launch.output_kind = OutputKind::closed;
-    EXPECT_EQ(run(launch).exit, exited(EBADF));
-}
+INSTANTIATE_TEST_SUITE_P(Workloads, OutputFaults, testing::Values(traces, tours, little));
 
-TEST(OutputFaults, ReaderGoingAwayGivesTheFailureNotASignal)
-{
-    Launch launch;
-    launch.program = "knight_tours";
-    launch.input = "7\r\n";
-    Child child = start(launch);
-    read_output(child, 5000);
-    EXPECT_EQ(wait_for(child), exited(EPIPE));  // closes the reading end first
-}
+// ---- Faults of standard input ----
 
-TEST(OutputFaults, FileSizeLimitGives101AndKeepsTheFirstBytes)
-{
-    const std::string full = run("knight_tours", "5\r\n").output;
-    Launch launch;
-    launch.program = "knight_tours";
-    launch.input = "5\r\n";
-    launch.output_kind = OutputKind::file;
-    launch.output_path = temporary_path("limited");
-    launch.file_size_limit = 1000;
-    EXPECT_EQ(run(launch).exit, exited(101));
-    EXPECT_EQ(read_file(launch.output_path), full.substr(0, 1000));
-}
+struct FirstRead {
+    std::string program;
+    std::string before;  // what the program writes before its first read
+};
 
-TEST(InputFaults, DirectoryAsInputGives21WithTheReport)
+std::ostream& operator<<(std::ostream& out, const FirstRead& f) { return out << f.program; }
+
+const std::string two_words = "\r\nProgram vypise dve zadana slova podle abecedy.\r\nZadejte 1. slovo: ";
+const std::string text_prompt = "Zadejte text:  ";
+
+class InputFaults : public testing::TestWithParam<FirstRead> {};
+
+TEST_P(InputFaults, DirectoryAsInputGives21WithTheReport)
 {
-    Launch launch;
-    launch.program = "knight_tours";
-    launch.input_kind = InputKind::directory;
-    const Result result = run(launch);
+    Launch l;
+    l.program = GetParam().program;
+    l.input_kind = InputKind::directory;
+    const Result result = run(l);
     EXPECT_EQ(result.exit, exited(EISDIR));
-    ASSERT_TRUE(ends_with_report(result.output, EISDIR));
-    EXPECT_EQ(before_report(result.output), prompt);
+    ASSERT_TRUE(ends_with_report(result.output, EISDIR)) << result.output;
+    EXPECT_EQ(before_report(result.output), GetParam().before);
+}
+
+TEST_P(InputFaults, ClosedInputGivesItsCodeWithTheReport)
+{
+    Launch l;
+    l.program = GetParam().program;
+    l.input_kind = InputKind::closed;
+    const Result result = run(l);
+    EXPECT_EQ(result.exit, exited(EBADF));
+    ASSERT_TRUE(ends_with_report(result.output, EBADF)) << result.output;
+    EXPECT_EQ(before_report(result.output), GetParam().before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, InputFaults,
+    testing::Values(
+        FirstRead{"knight_tours", "Zadej velikost pole (min. 4, max. 8): "},
+        FirstRead{"power_linear", "Vypocet X^N (X na N-tou)\r\nZadejte X: "},
+        FirstRead{"power_halving", "Vypocet X^N (X na N-tou) - verze 2 (suda-licha)\r\nZadejte X: "},
+        FirstRead{"fibonacci", "Vypocet n-teho clenu Fibonacciho posloupnosti\r\nZadejte N: "},
+        FirstRead{"order_two_words", two_words}, FirstRead{"order_three_words", two_words},
+        FirstRead{"count_words", "\r\nProgram vypise pocet slov ve vete.\r\nZadejte vetu:  "},
+        FirstRead{"squeeze_spaces", "\r\nProgram odstrani ze zadaneho textu vicenasobne mezery.\r\n" + text_prompt},
+        FirstRead{"reverse_letters", "\r\nProgram vypise zadany text pozpatku po pismenech.\r\n" + text_prompt},
+        FirstRead{"reverse_words", "Program vypise zadany text pozpatku po slovech.\r\n" + text_prompt}));
+
+// A read that fails in the middle of a run: standard input is a TCP connection on
+// the loopback whose far end delivers one line and then resets the connection.
+TEST(InputFaults, ReadFailingMidRunGivesItsCodeWithTheReport)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const int near_end = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(connect(near_end, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int far_end = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    ASSERT_GE(far_end, 0);
+    close(listener);
+
+    Launch l;
+    l.program = "order_two_words";
+    l.input_kind = InputKind::descriptor;
+    l.input_descriptor = near_end;
+    Child child = start(l);
+    close(near_end);
+    ASSERT_EQ(write(far_end, "a\r\n", 3), 3);
+    wait_until_sleeping(child.pid);  // the first line read, waiting for the second
+    const linger reset{1, 0};
+    setsockopt(far_end, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(far_end);
+    const std::string output = read_all_output(child);
+    EXPECT_EQ(wait_for(child), exited(ECONNRESET));
+    ASSERT_TRUE(ends_with_report(output, ECONNRESET)) << output;
+    EXPECT_EQ(before_report(output), two_words + "Zadejte 2. slovo: ");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <chrono>
 #include <thread>
 #include <unistd.h>
 
@@ -111,7 +112,7 @@ Child start(const Launch& launch)
         case InputKind::pipe: in = dup(in_pipe[0]); break;
         case InputKind::closed: in = -1; break;
         case InputKind::directory: in = open("/", O_RDONLY | O_DIRECTORY); break;
-        case InputKind::terminal_free: in = open("/dev/null", O_RDONLY); break;
+        case InputKind::descriptor: in = dup(launch.input_descriptor); break;
         }
         int out = -1;
         switch (launch.output_kind) {
@@ -132,10 +133,7 @@ Child start(const Launch& launch)
         sigprocmask(SIG_SETMASK, &none, nullptr);
         for (int sig : {SIGINT, SIGPIPE, SIGXFSZ})
             signal(sig, SIG_DFL);
-        if (launch.argument.empty())
-            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-        else
-            execl(path.c_str(), path.c_str(), launch.argument.c_str(), static_cast<char*>(nullptr));
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     Child child;
@@ -181,6 +179,28 @@ void feed_input(Child& child, const std::string& bytes, bool close_after)
     }
 }
 
+void feed_repeated(Child& child, char byte, std::size_t count)
+{
+    const std::string piece(1 << 20, byte);
+    for (; count >= piece.size(); count -= piece.size())
+        write_all(child.input, piece);
+    write_all(child.input, piece.substr(0, count));
+}
+
+void wait_until_sleeping(pid_t pid)
+{
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    for (int tries = 0; tries < 5000; ++tries) {
+        std::ifstream stat(path);
+        std::string line;
+        std::getline(stat, line);
+        const auto after_name = line.rfind(") ");
+        if (after_name != std::string::npos && line.compare(after_name + 2, 1, "S") == 0)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 Exit wait_for(Child& child)
 {
     if (child.output >= 0) {
@@ -192,13 +212,14 @@ Exit wait_for(Child& child)
         child.input = -1;
     }
     int status = 0;
-    while (waitpid(child.pid, &status, 0) < 0) {
+    rusage usage{};
+    while (wait4(child.pid, &status, 0, &usage) < 0) {
         if (errno != EINTR)
-            fail("waitpid");
+            fail("wait4");
     }
     if (WIFSIGNALED(status))
-        return {true, WTERMSIG(status)};
-    return {false, WEXITSTATUS(status)};
+        return {true, WTERMSIG(status), usage.ru_maxrss};
+    return {false, WEXITSTATUS(status), usage.ru_maxrss};
 }
 
 Result run(const Launch& launch)

@@ -5,7 +5,7 @@
 #include <string>
 #include <sys/types.h>
 
-enum class InputKind { file, pipe, closed, directory, terminal_free };
+enum class InputKind { file, pipe, closed, directory, descriptor };
 enum class OutputKind { pipe, file, closed, dev_full, dev_null };
 
 struct Launch {
@@ -15,12 +15,13 @@ struct Launch {
     OutputKind output_kind = OutputKind::pipe;
     long file_size_limit = -1;    // RLIMIT_FSIZE for the child, when not negative
     std::string output_path;      // the file, for OutputKind::file
-    std::string argument;         // one argument, for the test probes
+    int input_descriptor = -1;    // for InputKind::descriptor
 };
 
 struct Exit {
     bool signaled = false;
-    int code = -1;  // the exit status, or the signal's number
+    int code = -1;        // the exit status, or the signal's number
+    long max_rss_kb = 0;  // the child's peak resident memory
 };
 
 inline bool operator==(const Exit& a, const Exit& b) { return a.signaled == b.signaled && a.code == b.code; }
@@ -39,7 +40,11 @@ std::string read_output(Child& child, std::size_t size);
 std::string read_all_output(Child& child);
 // Writes to the child's standard input (InputKind::pipe), then closes it when asked.
 void feed_input(Child& child, const std::string& bytes, bool close_after);
+// Writes count copies of byte, a piece at a time, so that no test holds them all.
+void feed_repeated(Child& child, char byte, std::size_t count);
 Exit wait_for(Child& child);
+// Waits until the child sleeps in a system call, such as a read of its input.
+void wait_until_sleeping(pid_t pid);
 
 struct Result {
     std::string output;
