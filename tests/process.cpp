@@ -201,6 +201,16 @@ void wait_until_sleeping(pid_t pid)
     }
 }
 
+long peak_memory_kb(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
 Exit wait_for(Child& child)
 {
     if (child.output >= 0) {
@@ -212,14 +222,13 @@ Exit wait_for(Child& child)
         child.input = -1;
     }
     int status = 0;
-    rusage usage{};
-    while (wait4(child.pid, &status, 0, &usage) < 0) {
+    while (waitpid(child.pid, &status, 0) < 0) {
         if (errno != EINTR)
-            fail("wait4");
+            fail("waitpid");
     }
     if (WIFSIGNALED(status))
-        return {true, WTERMSIG(status), usage.ru_maxrss};
-    return {false, WEXITSTATUS(status), usage.ru_maxrss};
+        return {true, WTERMSIG(status)};
+    return {false, WEXITSTATUS(status)};
 }
 
 Result run(const Launch& launch)

@@ -20,8 +20,7 @@ struct Launch {
 
 struct Exit {
     bool signaled = false;
-    int code = -1;        // the exit status, or the signal's number
-    long max_rss_kb = 0;  // the child's peak resident memory
+    int code = -1;  // the exit status, or the signal's number
 };
 
 inline bool operator==(const Exit& a, const Exit& b) { return a.signaled == b.signaled && a.code == b.code; }
@@ -45,6 +44,8 @@ void feed_repeated(Child& child, char byte, std::size_t count);
 Exit wait_for(Child& child);
 // Waits until the child sleeps in a system call, such as a read of its input.
 void wait_until_sleeping(pid_t pid);
+// The peak resident memory of the running program so far, in KB (since its exec).
+long peak_memory_kb(pid_t pid);
 
 struct Result {
     std::string output;
