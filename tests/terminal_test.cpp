@@ -44,3 +44,73 @@ TEST(Terminal, CtrlCEndsTheProgramWith255)
 }
 
 }  // namespace
+
+namespace {
+
+const std::string two_words_title = "\r\nProgram vypise dve zadana slova podle abecedy.\r\n";
+
+TEST(Terminal, EachPromptIsShownBeforeTheProgramWaits)
+{
+    TerminalSession session = start_at_terminal("order_three_words");
+    std::string shown = two_words_title;
+    int index = 0;
+    for (const char* word : {"c", "b", "a"}) {
+        shown += "Zadejte " + std::to_string(++index) + ". slovo: ";
+        ASSERT_TRUE(wait_for_screen(session, shown)) << session.screen;
+        type(session, std::string(word) + "\n");
+        shown += std::string(word) + "\n";
+    }
+    EXPECT_EQ(end_session(session), exited(0));
+    EXPECT_EQ(session.screen, shown + "a, b, c, \b\b \r\n");
+}
+
+TEST(Terminal, TypedLineIsReadAsALine)
+{
+    TerminalSession session = start_at_terminal("reverse_words");
+    ASSERT_TRUE(wait_for_screen(session, "Zadejte text:  "));
+    type(session, "Dobry den svete\n");
+    EXPECT_EQ(end_session(session), exited(0));
+    EXPECT_EQ(session.screen, "Program vypise zadany text pozpatku po slovech.\r\nZadejte text:  Dobry den svete\n"
+                              "Text pozpatku: svete den Dobry\r\n");
+}
+
+TEST(Terminal, CtrlDGivesTheEmptyText)
+{
+    TerminalSession session = start_at_terminal("reverse_letters");
+    ASSERT_TRUE(wait_for_screen(session, "Zadejte text:  "));
+    type(session, "\x04");
+    EXPECT_EQ(end_session(session), exited(0));
+    EXPECT_TRUE(session.screen.ends_with("Zadejte text:  Text pozpatku: \r\n")) << session.screen;
+}
+
+TEST(Terminal, CtrlDAtAPromptLoopEndsWithTheReport)
+{
+    TerminalSession session = start_at_terminal("count_words");
+    ASSERT_TRUE(wait_for_screen(session, "Zadejte vetu:  "));
+    type(session, "\n");
+    ASSERT_TRUE(wait_for_screen(session, "\nZadejte vetu:  "));
+    type(session, "\x04");
+    EXPECT_EQ(end_session(session), exited(100));
+    EXPECT_TRUE(ends_with_report(session.screen, 100)) << session.screen;
+}
+
+TEST(Terminal, CtrlCWhileTracingEndsWith255)
+{
+    TerminalSession session = start_at_terminal("fibonacci");
+    ASSERT_TRUE(wait_for_screen(session, "Zadejte N: "));
+    type(session, "40\n");
+    ASSERT_TRUE(wait_for_screen(session, "Volana fukce Fib(2)\r\n"));
+    type(session, "\x03");
+    EXPECT_EQ(end_session(session), exited(255));
+    EXPECT_EQ(session.screen.find("Runtime error"), std::string::npos);
+}
+
+TEST(Terminal, CtrlCWhileWaitingEndsWith255)
+{
+    TerminalSession session = start_at_terminal("count_words");
+    ASSERT_TRUE(wait_for_screen(session, "Zadejte vetu:  "));
+    type(session, "\x03");
+    EXPECT_EQ(end_session(session), exited(255));
+}
+
+}  // namespace
