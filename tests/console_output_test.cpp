@@ -1,0 +1,103 @@
+// The console library's output as the programs see it: field widths, the passing on
+// of output, and the run-time error report with its location.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "expect.h"
+#include "process.h"
+#include "terminal.h"
+
+namespace {
+
+const std::string probe = std::string(REFERENCE_DIR) + "/console_probe";
+
+std::string probe_output()
+{
+    return "|   |   ab|abcdef|xy|   x|y| -5|1234|  7|0|-2147483648|  18446744073709551615|" + std::string(18, ' ') +
+           "42\r\n" + std::string(299, ' ') + "9" + std::string(199, ' ') + "z" + std::string(32764, ' ') + "end\r\n";
+}
+
+TEST(Fields, AreRightAlignedInTheirWidthAndNeverCut)
+{
+    const Result result = run(probe, "");
+    EXPECT_EQ(result.exit, exited(0));
+    EXPECT_TRUE(result.output == probe_output()) << result.output.substr(0, 200);
+}
+
+TEST(Fields, AreTheSameWrittenToATerminal)
+{
+    TerminalSession session = start_at_terminal(probe);
+    EXPECT_EQ(end_session(session), exited(0));
+    EXPECT_TRUE(session.screen == probe_output()) << session.screen.substr(0, 200);
+}
+
+// ---- The location in the error report ----
+
+// The source line that a reported location names, through addr2line.
+std::string source_line_of(const std::string& program, const std::string& output)
+{
+    const std::string location = output.substr(output.size() - 12, 9);  // HHHH:LLLL
+    const unsigned long offset = std::stoul(location.substr(0, 4) + location.substr(5, 4), nullptr, 16);
+    char address[32];
+    std::snprintf(address, sizeof address, "0x%lx", offset - 1);
+    const std::string command = "addr2line -e " + program_path(program) + " " + address;
+    FILE* pipe = popen(command.c_str(), "r");
+    char line[512] = {};
+    if (pipe == nullptr || std::fgets(line, sizeof line, pipe) == nullptr)
+        return "";
+    pclose(pipe);
+    std::string place = line;  // FILE:LINE
+    const auto colon = place.rfind(':');
+    FILE* source = std::fopen(place.substr(0, colon).c_str(), "r");
+    if (source == nullptr)
+        return "";
+    const int wanted = std::stoi(place.substr(colon + 1));
+    std::string text;
+    char buffer[512];
+    for (int number = 1; number <= wanted && std::fgets(buffer, sizeof buffer, source) != nullptr; ++number)
+        text = buffer;
+    std::fclose(source);
+    return place.substr(0, colon).substr(place.rfind('/') + 1) + ": " + text;
+}
+
+struct LocationCase {
+    std::string name;
+    std::string program;
+    std::string input;
+    int code;
+    std::string source_file;
+    std::string call;  // the operation that failed, as called on the named line
+};
+
+std::ostream& operator<<(std::ostream& out, const LocationCase& c) { return out << c.name; }
+
+class Location : public testing::TestWithParam<LocationCase> {};
+
+TEST_P(Location, NamesTheCallInTheProgramsOwnCodeTheSameEveryTime)
+{
+    const auto& c = GetParam();
+    Launch launch;
+    launch.program = c.program;
+    launch.input = c.input;
+    const Result first = run(launch);
+    const Result second = run(launch);
+    EXPECT_EQ(first.exit, exited(c.code));
+    ASSERT_TRUE(ends_with_report(first.output, c.code)) << first.output;
+    EXPECT_EQ(first.output.substr(first.output.size() - 33), second.output.substr(second.output.size() - 33));
+    const std::string line = source_line_of(c.program, first.output);
+    EXPECT_EQ(line.rfind(c.source_file + ": ", 0), 0u) << line;
+    EXPECT_NE(line.find(c.call), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, Location,
+    testing::Values(LocationCase{"BadNumber", "knight_tours", "x\r\n", 106, "knight_tours.cpp", "read_number"},
+                    LocationCase{"StackRunsOut", "power_linear", "1\r\n2000\r\n", 202, "power_linear.cpp",
+                                 "stack_guard"},
+                    LocationCase{"InputEnded", "count_words", "", 100, "count_words.cpp", "run_error"},
+                    LocationCase{"BadBase", "power_halving", "1.0\r\n", 106, "power_halving.cpp",
+                                 "read_number"}));
+
+}  // namespace
