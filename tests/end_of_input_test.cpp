@@ -5,40 +5,17 @@
 
 #include <string>
 
-#include "expect.h"
 #include "process.h"
+#include "program_case.h"
 
 namespace {
 
-struct EndCase {
-    std::string name;
-    std::string program;
-    std::string input;
-    std::string expected;  // everything before a report
-    int status;
-};
-
-std::ostream& operator<<(std::ostream& out, const EndCase& c) { return out << c.name; }
-
-class EndOfInput : public testing::TestWithParam<EndCase> {};
+class EndOfInput : public testing::TestWithParam<ProgramCase> {};
 
 TEST_P(EndOfInput, EndsTheRunWithoutWaiting)
 {
-    const auto& c = GetParam();
-    for (InputKind kind : {InputKind::file, InputKind::pipe}) {
-        Launch launch;
-        launch.program = c.program;
-        launch.input = c.input;
-        launch.input_kind = kind;
-        const Result result = run(launch);
-        EXPECT_EQ(result.exit, exited(c.status));
-        if (c.status == 0) {
-            EXPECT_EQ(result.output, c.expected);
-        } else {
-            ASSERT_TRUE(ends_with_report(result.output, c.status)) << result.output;
-            EXPECT_EQ(before_report(result.output), c.expected);
-        }
-    }
+    expect_case(GetParam(), InputKind::file);
+    expect_case(GetParam(), InputKind::pipe);
 }
 
 const std::string linear = "Vypocet X^N (X na N-tou)\r\nZadejte X: Zadejte N: ";
@@ -55,27 +32,27 @@ const std::string tours = "Zadej velikost pole (min. 4, max. 8): ";
 INSTANTIATE_TEST_SUITE_P(
     AtEveryPrompt, EndOfInput,
     testing::Values(
-        EndCase{"ToursAtTheFirstPrompt", "knight_tours", "", tours, 100},
-        EndCase{"ToursAtTheSecondPrompt", "knight_tours", "9\r\n", tours + tours, 100},
-        EndCase{"LinearAtX", "power_linear", "", linear + "0^0 neni definovano.\r\n", 0},
-        EndCase{"LinearAtN", "power_linear", "5\r\n", linear + "Volana fukce X_NA_N(5, 0)\r\n5^0 = 1\r\n", 0},
-        EndCase{"LinearInsideN", "power_linear", "5\r\n3", linear + "Volana fukce X_NA_N(5, 3)\r\nVolana fukce X_NA_N(5, 2)\r\n"
+        ProgramCase{"ToursAtTheFirstPrompt", "knight_tours", "", tours, 100},
+        ProgramCase{"ToursAtTheSecondPrompt", "knight_tours", "9\r\n", tours + tours, 100},
+        ProgramCase{"LinearAtX", "power_linear", "", linear + "0^0 neni definovano.\r\n", 0},
+        ProgramCase{"LinearAtN", "power_linear", "5\r\n", linear + "Volana fukce X_NA_N(5, 0)\r\n5^0 = 1\r\n", 0},
+        ProgramCase{"LinearInsideN", "power_linear", "5\r\n3", linear + "Volana fukce X_NA_N(5, 3)\r\nVolana fukce X_NA_N(5, 2)\r\n"
                                                             "Volana fukce X_NA_N(5, 1)\r\n5^3 = 125\r\n", 0},
-        EndCase{"HalvingAtX", "power_halving", "", halving + "0^0 neni definovano.\r\n", 0},
-        EndCase{"HalvingAtN", "power_halving", "-2\r\n", halving + "Volana fukce X_NA_N(-2, 0)\r\n-2^0 = 1\r\n", 0},
-        EndCase{"FibonacciAtN", "fibonacci", "", fibonacci + "Volana fukce Fib(0)\r\n0. clen Fibonacciho posloupnosti = 1\r\n", 0},
-        EndCase{"TwoWordsAtTheFirst", "order_two_words", "", two + ", \r\n", 0},
-        EndCase{"TwoWordsAtTheSecond", "order_two_words", "a\r\n", two + ", a\r\n", 0},
-        EndCase{"TwoWordsInsideTheFirst", "order_two_words", "b", two + ", b\r\n", 0},
-        EndCase{"ThreeWordsAtTheFirst", "order_three_words", "", three + ", , , \b\b \r\n", 0},
-        EndCase{"ThreeWordsAtTheSecond", "order_three_words", "b\r\n", three + ", , b, \b\b \r\n", 0},
-        EndCase{"ThreeWordsAtTheThird", "order_three_words", "b\r\na\r\n", three + ", a, b, \b\b \r\n", 0},
-        EndCase{"CountAtTheFirstPrompt", "count_words", "", count + "Zadejte vetu:  ", 100},
-        EndCase{"CountAtALaterPrompt", "count_words", "\r\n\r\n", count + "Zadejte vetu:  Zadejte vetu:  Zadejte vetu:  ", 100},
-        EndCase{"CountInsideASentence", "count_words", "\r\nab cd", count + "Zadejte vetu:  Zadejte vetu:  Pocet slov: 2\r\n", 0},
-        EndCase{"Squeeze", "squeeze_spaces", "", squeeze + "\r\n", 0},
-        EndCase{"Letters", "reverse_letters", "", letters + "\r\n", 0},
-        EndCase{"Words", "reverse_words", "", words + "\r\n", 0}));
+        ProgramCase{"HalvingAtX", "power_halving", "", halving + "0^0 neni definovano.\r\n", 0},
+        ProgramCase{"HalvingAtN", "power_halving", "-2\r\n", halving + "Volana fukce X_NA_N(-2, 0)\r\n-2^0 = 1\r\n", 0},
+        ProgramCase{"FibonacciAtN", "fibonacci", "", fibonacci + "Volana fukce Fib(0)\r\n0. clen Fibonacciho posloupnosti = 1\r\n", 0},
+        ProgramCase{"TwoWordsAtTheFirst", "order_two_words", "", two + ", \r\n", 0},
+        ProgramCase{"TwoWordsAtTheSecond", "order_two_words", "a\r\n", two + ", a\r\n", 0},
+        ProgramCase{"TwoWordsInsideTheFirst", "order_two_words", "b", two + ", b\r\n", 0},
+        ProgramCase{"ThreeWordsAtTheFirst", "order_three_words", "", three + ", , , \b\b \r\n", 0},
+        ProgramCase{"ThreeWordsAtTheSecond", "order_three_words", "b\r\n", three + ", , b, \b\b \r\n", 0},
+        ProgramCase{"ThreeWordsAtTheThird", "order_three_words", "b\r\na\r\n", three + ", a, b, \b\b \r\n", 0},
+        ProgramCase{"CountAtTheFirstPrompt", "count_words", "", count + "Zadejte vetu:  ", 100},
+        ProgramCase{"CountAtALaterPrompt", "count_words", "\r\n\r\n", count + "Zadejte vetu:  Zadejte vetu:  Zadejte vetu:  ", 100},
+        ProgramCase{"CountInsideASentence", "count_words", "\r\nab cd", count + "Zadejte vetu:  Zadejte vetu:  Pocet slov: 2\r\n", 0},
+        ProgramCase{"Squeeze", "squeeze_spaces", "", squeeze + "\r\n", 0},
+        ProgramCase{"Letters", "reverse_letters", "", letters + "\r\n", 0},
+        ProgramCase{"Words", "reverse_words", "", words + "\r\n", 0}));
 
 // Written to a file, the three-word result line keeps its backspaces as bytes.
 TEST(Files, ThreeWordsKeepTheBackspacesAsBytes)

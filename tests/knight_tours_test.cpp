@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "expect.h"
 #include "process.h"
+#include "program_case.h"
 
 namespace {
 
@@ -24,47 +24,27 @@ std::string prompts(int count)
 
 // ---- The dialogue ----
 
-struct DialogueCase {
-    std::string name;
-    std::string input;
-    std::string expected;  // everything before a report
-    int status;
-};
+class Dialogue : public testing::TestWithParam<ProgramCase> {};
 
-std::ostream& operator<<(std::ostream& out, const DialogueCase& c) { return out << c.name; }
-
-class Dialogue : public testing::TestWithParam<DialogueCase> {};
-
-TEST_P(Dialogue, WritesExactBytes)
-{
-    const auto& c = GetParam();
-    const Result result = run("knight_tours", c.input);
-    EXPECT_EQ(result.exit, exited(c.status));
-    if (c.status == 0) {
-        EXPECT_EQ(result.output, c.expected);
-    } else {
-        ASSERT_TRUE(ends_with_report(result.output, c.status)) << result.output;
-        EXPECT_EQ(before_report(result.output), c.expected);
-    }
-}
+TEST_P(Dialogue, WritesExactBytes) { expect_case(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Dialogue,
     testing::Values(
-        DialogueCase{"SizeFourHasNoTour", "4\r\n", prompt + no_tours, 0},
-        DialogueCase{"OutOfRangeAsksAgain", "3\r\n9\r\n0\r\n-1\r\n12\r\n260\r\n4\r\n", prompts(7) + no_tours, 0},
-        DialogueCase{"RestOfLineIgnored", "4 and more\r\n", prompt + no_tours, 0},
-        DialogueCase{"EmptyLinesPassedOver", "\r\n   \r\n\r\n4\r\n", prompt + no_tours, 0},
-        DialogueCase{"HexAnswer", "$4\r\n", prompt + no_tours, 0},
-        DialogueCase{"AnswerWithoutLineEnd", "4", prompt + no_tours, 0},
-        DialogueCase{"LoneLfIsNoLineEnd", "3\n4\n", prompt, 100},
-        DialogueCase{"NotANumber", "x\r\n", prompt, 106},
-        DialogueCase{"NumberOutOfRange", "99999999999\r\n4\r\n", prompt, 106},
-        DialogueCase{"EmptyInput", "", prompt, 100},
-        DialogueCase{"InputEndsAfterAnUnusableLine", "3\r\n", prompts(2), 100},
-        DialogueCase{"InputEndsInAnUnusableLine", "3", prompt, 100},
-        DialogueCase{"CtrlZAfterUnusableAnswer", "3\x1A" "4\r\n", prompt, 100},
-        DialogueCase{"OnlyBlankLines", "\r\n \r\n", prompt, 100}));
+        ProgramCase{"SizeFourHasNoTour", "knight_tours", "4\r\n", prompt + no_tours, 0},
+        ProgramCase{"OutOfRangeAsksAgain", "knight_tours", "3\r\n9\r\n0\r\n-1\r\n12\r\n260\r\n4\r\n", prompts(7) + no_tours, 0},
+        ProgramCase{"RestOfLineIgnored", "knight_tours", "4 and more\r\n", prompt + no_tours, 0},
+        ProgramCase{"EmptyLinesPassedOver", "knight_tours", "\r\n   \r\n\r\n4\r\n", prompt + no_tours, 0},
+        ProgramCase{"HexAnswer", "knight_tours", "$4\r\n", prompt + no_tours, 0},
+        ProgramCase{"AnswerWithoutLineEnd", "knight_tours", "4", prompt + no_tours, 0},
+        ProgramCase{"LoneLfIsNoLineEnd", "knight_tours", "3\n4\n", prompt, 100},
+        ProgramCase{"NotANumber", "knight_tours", "x\r\n", prompt, 106},
+        ProgramCase{"NumberOutOfRange", "knight_tours", "99999999999\r\n4\r\n", prompt, 106},
+        ProgramCase{"EmptyInput", "knight_tours", "", prompt, 100},
+        ProgramCase{"InputEndsAfterAnUnusableLine", "knight_tours", "3\r\n", prompts(2), 100},
+        ProgramCase{"InputEndsInAnUnusableLine", "knight_tours", "3", prompt, 100},
+        ProgramCase{"CtrlZAfterUnusableAnswer", "knight_tours", "3\x1A" "4\r\n", prompt, 100},
+        ProgramCase{"OnlyBlankLines", "knight_tours", "\r\n \r\n", prompt, 100}));
 
 // ---- The tours ----
 

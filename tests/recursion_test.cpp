@@ -5,6 +5,7 @@
 
 #include "expect.h"
 #include "process.h"
+#include "program_case.h"
 
 namespace {
 
@@ -38,82 +39,61 @@ std::string fib_lines(const std::vector<long>& ns)
 
 std::string answers(const std::string& x, const std::string& n) { return x + "\r\n" + n + "\r\n"; }
 
-struct TraceCase {
-    std::string name;
-    std::string program;
-    std::string input;
-    std::string expected;  // everything before a report
-    int status = 0;
-};
+class Traces : public testing::TestWithParam<ProgramCase> {};
 
-std::ostream& operator<<(std::ostream& out, const TraceCase& c) { return out << c.name; }
-
-class Traces : public testing::TestWithParam<TraceCase> {};
-
-TEST_P(Traces, WriteExactBytes)
-{
-    const auto& c = GetParam();
-    const Result result = run(c.program, c.input);
-    EXPECT_EQ(result.exit, exited(c.status));
-    if (c.status == 0) {
-        EXPECT_EQ(result.output, c.expected);
-    } else {
-        ASSERT_TRUE(ends_with_report(result.output, c.status)) << result.output;
-        EXPECT_EQ(before_report(result.output), c.expected);
-    }
-}
+TEST_P(Traces, WriteExactBytes) { expect_case(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     PowerLinear, Traces,
     testing::Values(
-        TraceCase{"TwoToTen", "power_linear", answers("2", "10"), linear_head + power_lines(2, down_from(10)) + "2^10 = 1024\r\n"},
-        TraceCase{"ZeroToZero", "power_linear", answers("0", "0"), linear_head + "0^0 neni definovano.\r\n"},
-        TraceCase{"ZeroToZeroAfterNarrowing", "power_linear", answers("0", "65536"), linear_head + "0^0 neni definovano.\r\n"},
-        TraceCase{"ZeroToFive", "power_linear", answers("0", "5"), linear_head + power_lines(0, down_from(5)) + "0^5 = 0\r\n"},
-        TraceCase{"NegativeBase", "power_linear", answers("-3", "3"), linear_head + power_lines(-3, down_from(3)) + "-3^3 = -27\r\n"},
-        TraceCase{"ToZero", "power_linear", answers("7", "0"), linear_head + power_lines(7, {0}) + "7^0 = 1\r\n"},
-        TraceCase{"WrapsToSmallest", "power_linear", answers("2", "31"), linear_head + power_lines(2, down_from(31)) + "2^31 = -2147483648\r\n"},
-        TraceCase{"WrapsToZero", "power_linear", answers("2", "32"), linear_head + power_lines(2, down_from(32)) + "2^32 = 0\r\n"},
-        TraceCase{"TenToTen", "power_linear", answers("10", "10"), linear_head + power_lines(10, down_from(10)) + "10^10 = 1410065408\r\n"},
-        TraceCase{"ThreeToTwenty", "power_linear", answers("3", "20"), linear_head + power_lines(3, down_from(20)) + "3^20 = -808182895\r\n"},
-        TraceCase{"ExponentModulo65536", "power_linear", answers("5", "65538"), linear_head + power_lines(5, {2, 1}) + "5^2 = 25\r\n"},
-        TraceCase{"HexAnswers", "power_linear", answers("$FFFFFFFF", "$3"), linear_head + power_lines(-1, down_from(3)) + "-1^3 = -1\r\n"},
-        TraceCase{"SmallestBase", "power_linear", answers("-2147483648", "1"), linear_head + power_lines(-2147483648L, {1}) + "-2147483648^1 = -2147483648\r\n"},
-        TraceCase{"DeepestThatFits", "power_linear", answers("1", "1133"), linear_head + power_lines(1, down_from(1133)) + "1^1133 = 1\r\n"},
-        TraceCase{"StackRunsOut", "power_linear", answers("1", "1134"), linear_head + power_lines(1, down_from(1134, 2)), 202},
-        TraceCase{"MinusOneIs65535", "power_linear", answers("1", "-1"), linear_head + power_lines(1, down_from(65535, 64403)), 202},
-        TraceCase{"BadBase", "power_linear", answers("x", "3"), "Vypocet X^N (X na N-tou)\r\nZadejte X: ", 106},
-        TraceCase{"BadExponent", "power_linear", answers("2", "3.0"), linear_head, 106},
-        TraceCase{"InputEnded", "power_linear", "", linear_head + "0^0 neni definovano.\r\n"}));
+        ProgramCase{"TwoToTen", "power_linear", answers("2", "10"), linear_head + power_lines(2, down_from(10)) + "2^10 = 1024\r\n"},
+        ProgramCase{"ZeroToZero", "power_linear", answers("0", "0"), linear_head + "0^0 neni definovano.\r\n"},
+        ProgramCase{"ZeroToZeroAfterNarrowing", "power_linear", answers("0", "65536"), linear_head + "0^0 neni definovano.\r\n"},
+        ProgramCase{"ZeroToFive", "power_linear", answers("0", "5"), linear_head + power_lines(0, down_from(5)) + "0^5 = 0\r\n"},
+        ProgramCase{"NegativeBase", "power_linear", answers("-3", "3"), linear_head + power_lines(-3, down_from(3)) + "-3^3 = -27\r\n"},
+        ProgramCase{"ToZero", "power_linear", answers("7", "0"), linear_head + power_lines(7, {0}) + "7^0 = 1\r\n"},
+        ProgramCase{"WrapsToSmallest", "power_linear", answers("2", "31"), linear_head + power_lines(2, down_from(31)) + "2^31 = -2147483648\r\n"},
+        ProgramCase{"WrapsToZero", "power_linear", answers("2", "32"), linear_head + power_lines(2, down_from(32)) + "2^32 = 0\r\n"},
+        ProgramCase{"TenToTen", "power_linear", answers("10", "10"), linear_head + power_lines(10, down_from(10)) + "10^10 = 1410065408\r\n"},
+        ProgramCase{"ThreeToTwenty", "power_linear", answers("3", "20"), linear_head + power_lines(3, down_from(20)) + "3^20 = -808182895\r\n"},
+        ProgramCase{"ExponentModulo65536", "power_linear", answers("5", "65538"), linear_head + power_lines(5, {2, 1}) + "5^2 = 25\r\n"},
+        ProgramCase{"HexAnswers", "power_linear", answers("$FFFFFFFF", "$3"), linear_head + power_lines(-1, down_from(3)) + "-1^3 = -1\r\n"},
+        ProgramCase{"SmallestBase", "power_linear", answers("-2147483648", "1"), linear_head + power_lines(-2147483648L, {1}) + "-2147483648^1 = -2147483648\r\n"},
+        ProgramCase{"DeepestThatFits", "power_linear", answers("1", "1133"), linear_head + power_lines(1, down_from(1133)) + "1^1133 = 1\r\n"},
+        ProgramCase{"StackRunsOut", "power_linear", answers("1", "1134"), linear_head + power_lines(1, down_from(1134, 2)), 202},
+        ProgramCase{"MinusOneIs65535", "power_linear", answers("1", "-1"), linear_head + power_lines(1, down_from(65535, 64403)), 202},
+        ProgramCase{"BadBase", "power_linear", answers("x", "3"), "Vypocet X^N (X na N-tou)\r\nZadejte X: ", 106},
+        ProgramCase{"BadExponent", "power_linear", answers("2", "3.0"), linear_head, 106},
+        ProgramCase{"InputEnded", "power_linear", "", linear_head + "0^0 neni definovano.\r\n"}));
 
 INSTANTIATE_TEST_SUITE_P(
     PowerHalving, Traces,
     testing::Values(
-        TraceCase{"TwoToTen", "power_halving", answers("2", "10"), halving_head + power_lines(2, {10, 5, 4, 2, 1}) + "2^10 = 1024\r\n"},
-        TraceCase{"ZeroToZero", "power_halving", answers("0", "0"), halving_head + "0^0 neni definovano.\r\n"},
-        TraceCase{"ZeroToFive", "power_halving", answers("0", "5"), halving_head + power_lines(0, {5, 4, 2, 1}) + "0^5 = 0\r\n"},
-        TraceCase{"NegativeBase", "power_halving", answers("-3", "3"), halving_head + power_lines(-3, {3, 2, 1}) + "-3^3 = -27\r\n"},
-        TraceCase{"ToZero", "power_halving", answers("7", "0"), halving_head + power_lines(7, {0}) + "7^0 = 1\r\n"},
-        TraceCase{"WrapsToSmallest", "power_halving", answers("2", "31"), halving_head + power_lines(2, {31, 30, 15, 14, 7, 6, 3, 2, 1}) + "2^31 = -2147483648\r\n"},
-        TraceCase{"ThreeToTwenty", "power_halving", answers("3", "20"), halving_head + power_lines(3, {20, 10, 5, 4, 2, 1}) + "3^20 = -808182895\r\n"},
-        TraceCase{"BadExponent", "power_halving", answers("2", "--1"), halving_head, 106}));
+        ProgramCase{"TwoToTen", "power_halving", answers("2", "10"), halving_head + power_lines(2, {10, 5, 4, 2, 1}) + "2^10 = 1024\r\n"},
+        ProgramCase{"ZeroToZero", "power_halving", answers("0", "0"), halving_head + "0^0 neni definovano.\r\n"},
+        ProgramCase{"ZeroToFive", "power_halving", answers("0", "5"), halving_head + power_lines(0, {5, 4, 2, 1}) + "0^5 = 0\r\n"},
+        ProgramCase{"NegativeBase", "power_halving", answers("-3", "3"), halving_head + power_lines(-3, {3, 2, 1}) + "-3^3 = -27\r\n"},
+        ProgramCase{"ToZero", "power_halving", answers("7", "0"), halving_head + power_lines(7, {0}) + "7^0 = 1\r\n"},
+        ProgramCase{"WrapsToSmallest", "power_halving", answers("2", "31"), halving_head + power_lines(2, {31, 30, 15, 14, 7, 6, 3, 2, 1}) + "2^31 = -2147483648\r\n"},
+        ProgramCase{"ThreeToTwenty", "power_halving", answers("3", "20"), halving_head + power_lines(3, {20, 10, 5, 4, 2, 1}) + "3^20 = -808182895\r\n"},
+        ProgramCase{"BadExponent", "power_halving", answers("2", "--1"), halving_head, 106}));
 
 INSTANTIATE_TEST_SUITE_P(
     Fibonacci, Traces,
     testing::Values(
-        TraceCase{"One", "fibonacci", "1\r\n", fibonacci_head + fib_lines({1}) + "1. clen Fibonacciho posloupnosti = 1\r\n"},
-        TraceCase{"Two", "fibonacci", "2\r\n", fibonacci_head + fib_lines({2}) + "2. clen Fibonacciho posloupnosti = 1\r\n"},
-        TraceCase{"Zero", "fibonacci", "0\r\n", fibonacci_head + fib_lines({0}) + "0. clen Fibonacciho posloupnosti = 1\r\n"},
-        TraceCase{"Three", "fibonacci", "3\r\n", fibonacci_head + fib_lines({3, 1, 2}) + "3. clen Fibonacciho posloupnosti = 2\r\n"},
-        TraceCase{"Five", "fibonacci", "5\r\n", fibonacci_head + fib_lines({5, 3, 1, 2, 4, 2, 3, 1, 2}) + "5. clen Fibonacciho posloupnosti = 5\r\n"},
-        TraceCase{"NarrowedTo3", "fibonacci", "65539\r\n", fibonacci_head + fib_lines({3, 1, 2}) + "3. clen Fibonacciho posloupnosti = 2\r\n"},
-        TraceCase{"MinusOneIs65535", "fibonacci", "-1\r\n", fibonacci_head + [] {
+        ProgramCase{"One", "fibonacci", "1\r\n", fibonacci_head + fib_lines({1}) + "1. clen Fibonacciho posloupnosti = 1\r\n"},
+        ProgramCase{"Two", "fibonacci", "2\r\n", fibonacci_head + fib_lines({2}) + "2. clen Fibonacciho posloupnosti = 1\r\n"},
+        ProgramCase{"Zero", "fibonacci", "0\r\n", fibonacci_head + fib_lines({0}) + "0. clen Fibonacciho posloupnosti = 1\r\n"},
+        ProgramCase{"Three", "fibonacci", "3\r\n", fibonacci_head + fib_lines({3, 1, 2}) + "3. clen Fibonacciho posloupnosti = 2\r\n"},
+        ProgramCase{"Five", "fibonacci", "5\r\n", fibonacci_head + fib_lines({5, 3, 1, 2, 4, 2, 3, 1, 2}) + "5. clen Fibonacciho posloupnosti = 5\r\n"},
+        ProgramCase{"NarrowedTo3", "fibonacci", "65539\r\n", fibonacci_head + fib_lines({3, 1, 2}) + "3. clen Fibonacciho posloupnosti = 2\r\n"},
+        ProgramCase{"MinusOneIs65535", "fibonacci", "-1\r\n", fibonacci_head + [] {
             std::vector<long> ns;
             for (long n = 65535; n >= 62365; n -= 2)
                 ns.push_back(n);
             return fib_lines(ns);
         }(), 202},
-        TraceCase{"BadNumber", "fibonacci", "1e3\r\n", fibonacci_head, 106}));
+        ProgramCase{"BadNumber", "fibonacci", "1e3\r\n", fibonacci_head, 106}));
 
 TEST(PowerHalving, ExponentMinusOneTakes31CallsAndNeverRunsOutOfStack)
 {

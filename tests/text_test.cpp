@@ -4,6 +4,7 @@
 
 #include "expect.h"
 #include "process.h"
+#include "program_case.h"
 
 namespace {
 
@@ -71,138 +72,117 @@ const std::string a_words_128 = [] {
     return text;
 }();
 
-struct TextCase {
-    std::string name;
-    std::string program;
-    std::string input;
-    std::string expected;  // everything before a report
-    int status = 0;
-};
+class Texts : public testing::TestWithParam<ProgramCase> {};
 
-std::ostream& operator<<(std::ostream& out, const TextCase& c) { return out << c.name; }
-
-class Texts : public testing::TestWithParam<TextCase> {};
-
-TEST_P(Texts, WriteExactBytes)
-{
-    const auto& c = GetParam();
-    const Result result = run(c.program, c.input);
-    EXPECT_EQ(result.exit, exited(c.status));
-    if (c.status == 0) {
-        EXPECT_EQ(result.output, c.expected);
-    } else {
-        ASSERT_TRUE(ends_with_report(result.output, c.status)) << result.output;
-        EXPECT_EQ(before_report(result.output), c.expected);
-    }
-}
+TEST_P(Texts, WriteExactBytes) { expect_case(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     OrderTwoWords, Texts,
     testing::Values(
-        TextCase{"Swapped", "order_two_words", lines({"pes", "kocka"}), two_words("kocka, pes")},
-        TextCase{"InOrder", "order_two_words", lines({"kocka", "pes"}), two_words("kocka, pes")},
-        TextCase{"UpperBeforeLower", "order_two_words", lines({"apple", "Zebra"}), two_words("Zebra, apple")},
-        TextCase{"CaseOfOneLetter", "order_two_words", lines({"a", "A"}), two_words("A, a")},
-        TextCase{"PrefixFirst", "order_two_words", lines({"abc", "ab"}), two_words("ab, abc")},
-        TextCase{"EmptyFirst", "order_two_words", lines({"x", ""}), two_words(", x")},
-        TextCase{"BothEmpty", "order_two_words", lines({"", ""}), two_words(", ")},
-        TextCase{"Equal", "order_two_words", lines({"same", "same"}), two_words("same, same")},
-        TextCase{"LeadingBlank", "order_two_words", lines({"a", " z"}), two_words(" z, a")},
-        TextCase{"DigitsAsCharacters", "order_two_words", lines({"9", "10"}), two_words("10, 9")},
-        TextCase{"HighBytesLast", "order_two_words", lines({high, "zz"}), two_words("zz, " + high)},
-        TextCase{"BlanksInside", "order_two_words", lines({"b a", "b  a"}), two_words("b  a, b a")},
-        TextCase{"LongLinesCut", "order_two_words", lines({b255 + "bbb", a255 + "aaa"}), two_words(a255 + ", " + b255)},
-        TextCase{"CtrlZEndsInput", "order_two_words", "ab\x1A" "cd\r\n", two_words(", ab")},
-        TextCase{"EmptyInput", "order_two_words", "", two_words(", ")},
-        TextCase{"LoneLfStaysInTheWord", "order_two_words", "b\na\r\nc\r\n", two_words("b\na, c")}));
+        ProgramCase{"Swapped", "order_two_words", lines({"pes", "kocka"}), two_words("kocka, pes")},
+        ProgramCase{"InOrder", "order_two_words", lines({"kocka", "pes"}), two_words("kocka, pes")},
+        ProgramCase{"UpperBeforeLower", "order_two_words", lines({"apple", "Zebra"}), two_words("Zebra, apple")},
+        ProgramCase{"CaseOfOneLetter", "order_two_words", lines({"a", "A"}), two_words("A, a")},
+        ProgramCase{"PrefixFirst", "order_two_words", lines({"abc", "ab"}), two_words("ab, abc")},
+        ProgramCase{"EmptyFirst", "order_two_words", lines({"x", ""}), two_words(", x")},
+        ProgramCase{"BothEmpty", "order_two_words", lines({"", ""}), two_words(", ")},
+        ProgramCase{"Equal", "order_two_words", lines({"same", "same"}), two_words("same, same")},
+        ProgramCase{"LeadingBlank", "order_two_words", lines({"a", " z"}), two_words(" z, a")},
+        ProgramCase{"DigitsAsCharacters", "order_two_words", lines({"9", "10"}), two_words("10, 9")},
+        ProgramCase{"HighBytesLast", "order_two_words", lines({high, "zz"}), two_words("zz, " + high)},
+        ProgramCase{"BlanksInside", "order_two_words", lines({"b a", "b  a"}), two_words("b  a, b a")},
+        ProgramCase{"LongLinesCut", "order_two_words", lines({b255 + "bbb", a255 + "aaa"}), two_words(a255 + ", " + b255)},
+        ProgramCase{"CtrlZEndsInput", "order_two_words", "ab\x1A" "cd\r\n", two_words(", ab")},
+        ProgramCase{"EmptyInput", "order_two_words", "", two_words(", ")},
+        ProgramCase{"LoneLfStaysInTheWord", "order_two_words", "b\na\r\nc\r\n", two_words("b\na, c")}));
 
 INSTANTIATE_TEST_SUITE_P(
     OrderThreeWords, Texts,
     testing::Values(
-        TextCase{"Cba", "order_three_words", lines({"c", "b", "a"}), three_words("a", "b", "c")},
-        TextCase{"Abc", "order_three_words", lines({"a", "b", "c"}), three_words("a", "b", "c")},
-        TextCase{"Acb", "order_three_words", lines({"a", "c", "b"}), three_words("a", "b", "c")},
-        TextCase{"Bac", "order_three_words", lines({"b", "a", "c"}), three_words("a", "b", "c")},
-        TextCase{"Bca", "order_three_words", lines({"b", "c", "a"}), three_words("a", "b", "c")},
-        TextCase{"Cab", "order_three_words", lines({"c", "a", "b"}), three_words("a", "b", "c")},
-        TextCase{"UpperBeforeLower", "order_three_words", lines({"Pes", "kocka", "Andula"}), three_words("Andula", "Pes", "kocka")},
-        TextCase{"Prefixes", "order_three_words", lines({"ab", "abc", "a"}), three_words("a", "ab", "abc")},
-        TextCase{"Repeated", "order_three_words", lines({"same", "same", "a"}), three_words("a", "same", "same")},
-        TextCase{"EmptyAmongWords", "order_three_words", lines({"y", "", "x"}), three_words("", "x", "y")},
-        TextCase{"AllEmpty", "order_three_words", lines({"", "", ""}), three_words("", "", "")},
-        TextCase{"LeadingBlank", "order_three_words", lines({"1", " 2", "A"}), three_words(" 2", "1", "A")},
-        TextCase{"HighBytesLast", "order_three_words", lines({high, "b", "a"}), three_words("a", "b", high)},
-        TextCase{"LongLinesCut", "order_three_words", lines({c255 + "c", b255 + "b", a255 + "a"}), three_words(a255, b255, c255)},
-        TextCase{"CtrlZEndsInput", "order_three_words", "ab\x1A" "cd\r\n", three_words("", "", "ab")}));
+        ProgramCase{"Cba", "order_three_words", lines({"c", "b", "a"}), three_words("a", "b", "c")},
+        ProgramCase{"Abc", "order_three_words", lines({"a", "b", "c"}), three_words("a", "b", "c")},
+        ProgramCase{"Acb", "order_three_words", lines({"a", "c", "b"}), three_words("a", "b", "c")},
+        ProgramCase{"Bac", "order_three_words", lines({"b", "a", "c"}), three_words("a", "b", "c")},
+        ProgramCase{"Bca", "order_three_words", lines({"b", "c", "a"}), three_words("a", "b", "c")},
+        ProgramCase{"Cab", "order_three_words", lines({"c", "a", "b"}), three_words("a", "b", "c")},
+        ProgramCase{"UpperBeforeLower", "order_three_words", lines({"Pes", "kocka", "Andula"}), three_words("Andula", "Pes", "kocka")},
+        ProgramCase{"Prefixes", "order_three_words", lines({"ab", "abc", "a"}), three_words("a", "ab", "abc")},
+        ProgramCase{"Repeated", "order_three_words", lines({"same", "same", "a"}), three_words("a", "same", "same")},
+        ProgramCase{"EmptyAmongWords", "order_three_words", lines({"y", "", "x"}), three_words("", "x", "y")},
+        ProgramCase{"AllEmpty", "order_three_words", lines({"", "", ""}), three_words("", "", "")},
+        ProgramCase{"LeadingBlank", "order_three_words", lines({"1", " 2", "A"}), three_words(" 2", "1", "A")},
+        ProgramCase{"HighBytesLast", "order_three_words", lines({high, "b", "a"}), three_words("a", "b", high)},
+        ProgramCase{"LongLinesCut", "order_three_words", lines({c255 + "c", b255 + "b", a255 + "a"}), three_words(a255, b255, c255)},
+        ProgramCase{"CtrlZEndsInput", "order_three_words", "ab\x1A" "cd\r\n", three_words("", "", "ab")}));
 
 INSTANTIATE_TEST_SUITE_P(
     CountWords, Texts,
     testing::Values(
-        TextCase{"TwoWords", "count_words", lines({"Dobry den"}), counted(1, 2)},
-        TextCase{"BlanksEverywhere", "count_words", lines({"  Dobry   den  "}), counted(1, 2)},
-        TextCase{"OneCharacter", "count_words", lines({"a"}), counted(1, 1)},
-        TextCase{"OneBlank", "count_words", lines({" "}), counted(1, 0)},
-        TextCase{"FiveBlanks", "count_words", lines({"     "}), counted(1, 0)},
-        TextCase{"Punctuation", "count_words", lines({"a,b;c"}), counted(1, 1)},
-        TextCase{"DashIsAWord", "count_words", lines({"Dobry den - jak se mas?"}), counted(1, 6)},
-        TextCase{"TabIsNoSeparator", "count_words", lines({"a\tb"}), counted(1, 1)},
-        TextCase{"TabThenBlank", "count_words", lines({"a\t b"}), counted(1, 2)},
-        TextCase{"EmptyLineAsksAgain", "count_words", lines({"", "x y"}), counted(2, 2)},
-        TextCase{"ManyEmptyLines", "count_words", lines({"", "", "", "w"}), counted(4, 1)},
-        TextCase{"MostWords", "count_words", lines({a_words_128}), counted(1, 128)},
-        TextCase{"LongLineCountsItsFirst255", "count_words", lines({std::string(254, ' ') + "ab cd"}), counted(1, 1)},
-        TextCase{"WordCutAt255CountsOnce", "count_words", lines({std::string(250, ' ') + "abcdefgh"}), counted(1, 1)},
-        TextCase{"LastLineWithoutEnd", "count_words", "\r\nlast one", counted(2, 2)},
-        TextCase{"EmptyInput", "count_words", "", "\r\nProgram vypise pocet slov ve vete.\r\nZadejte vetu:  ", 100},
-        TextCase{"InputEndsAfterEmptyLine", "count_words", "\r\n",
+        ProgramCase{"TwoWords", "count_words", lines({"Dobry den"}), counted(1, 2)},
+        ProgramCase{"BlanksEverywhere", "count_words", lines({"  Dobry   den  "}), counted(1, 2)},
+        ProgramCase{"OneCharacter", "count_words", lines({"a"}), counted(1, 1)},
+        ProgramCase{"OneBlank", "count_words", lines({" "}), counted(1, 0)},
+        ProgramCase{"FiveBlanks", "count_words", lines({"     "}), counted(1, 0)},
+        ProgramCase{"Punctuation", "count_words", lines({"a,b;c"}), counted(1, 1)},
+        ProgramCase{"DashIsAWord", "count_words", lines({"Dobry den - jak se mas?"}), counted(1, 6)},
+        ProgramCase{"TabIsNoSeparator", "count_words", lines({"a\tb"}), counted(1, 1)},
+        ProgramCase{"TabThenBlank", "count_words", lines({"a\t b"}), counted(1, 2)},
+        ProgramCase{"EmptyLineAsksAgain", "count_words", lines({"", "x y"}), counted(2, 2)},
+        ProgramCase{"ManyEmptyLines", "count_words", lines({"", "", "", "w"}), counted(4, 1)},
+        ProgramCase{"MostWords", "count_words", lines({a_words_128}), counted(1, 128)},
+        ProgramCase{"LongLineCountsItsFirst255", "count_words", lines({std::string(254, ' ') + "ab cd"}), counted(1, 1)},
+        ProgramCase{"WordCutAt255CountsOnce", "count_words", lines({std::string(250, ' ') + "abcdefgh"}), counted(1, 1)},
+        ProgramCase{"LastLineWithoutEnd", "count_words", "\r\nlast one", counted(2, 2)},
+        ProgramCase{"EmptyInput", "count_words", "", "\r\nProgram vypise pocet slov ve vete.\r\nZadejte vetu:  ", 100},
+        ProgramCase{"InputEndsAfterEmptyLine", "count_words", "\r\n",
                  "\r\nProgram vypise pocet slov ve vete.\r\nZadejte vetu:  Zadejte vetu:  ", 100},
-        TextCase{"CtrlZ", "count_words", "\x1A" "words\r\n", "\r\nProgram vypise pocet slov ve vete.\r\nZadejte vetu:  ", 100}));
+        ProgramCase{"CtrlZ", "count_words", "\x1A" "words\r\n", "\r\nProgram vypise pocet slov ve vete.\r\nZadejte vetu:  ", 100}));
 
 INSTANTIATE_TEST_SUITE_P(
     SqueezeSpaces, Texts,
     testing::Values(
-        TextCase{"Inner", "squeeze_spaces", lines({"Dobry   den"}), squeezed("Dobry den")},
-        TextCase{"BothEnds", "squeeze_spaces", lines({"  a  b  "}), squeezed(" a b ")},
-        TextCase{"Growing", "squeeze_spaces", lines({"a  b   c    d"}), squeezed("a b c d")},
-        TextCase{"NoPair", "squeeze_spaces", lines({"a b"}), squeezed("a b")},
-        TextCase{"NoBlank", "squeeze_spaces", lines({"abc"}), squeezed("abc")},
-        TextCase{"Empty", "squeeze_spaces", lines({""}), squeezed("")},
-        TextCase{"FiveBlanks", "squeeze_spaces", lines({"     "}), squeezed(" ")},
-        TextCase{"TabsStay", "squeeze_spaces", lines({"\t\t"}), squeezed("\t\t")},
-        TextCase{"BlankTabBlank", "squeeze_spaces", lines({" \t "}), squeezed(" \t ")},
-        TextCase{"Full", "squeeze_spaces", lines({std::string(255, ' ')}), squeezed(" ")},
-        TextCase{"LetterAndBlanks", "squeeze_spaces", lines({"a" + std::string(254, ' ')}), squeezed("a ")},
-        TextCase{"LongLineCut", "squeeze_spaces", lines({std::string(255, 'x') + "   y"}), squeezed(std::string(255, 'x'))},
-        TextCase{"EmptyInput", "squeeze_spaces", "", squeezed("")}));
+        ProgramCase{"Inner", "squeeze_spaces", lines({"Dobry   den"}), squeezed("Dobry den")},
+        ProgramCase{"BothEnds", "squeeze_spaces", lines({"  a  b  "}), squeezed(" a b ")},
+        ProgramCase{"Growing", "squeeze_spaces", lines({"a  b   c    d"}), squeezed("a b c d")},
+        ProgramCase{"NoPair", "squeeze_spaces", lines({"a b"}), squeezed("a b")},
+        ProgramCase{"NoBlank", "squeeze_spaces", lines({"abc"}), squeezed("abc")},
+        ProgramCase{"Empty", "squeeze_spaces", lines({""}), squeezed("")},
+        ProgramCase{"FiveBlanks", "squeeze_spaces", lines({"     "}), squeezed(" ")},
+        ProgramCase{"TabsStay", "squeeze_spaces", lines({"\t\t"}), squeezed("\t\t")},
+        ProgramCase{"BlankTabBlank", "squeeze_spaces", lines({" \t "}), squeezed(" \t ")},
+        ProgramCase{"Full", "squeeze_spaces", lines({std::string(255, ' ')}), squeezed(" ")},
+        ProgramCase{"LetterAndBlanks", "squeeze_spaces", lines({"a" + std::string(254, ' ')}), squeezed("a ")},
+        ProgramCase{"LongLineCut", "squeeze_spaces", lines({std::string(255, 'x') + "   y"}), squeezed(std::string(255, 'x'))},
+        ProgramCase{"EmptyInput", "squeeze_spaces", "", squeezed("")}));
 
 INSTANTIATE_TEST_SUITE_P(
     ReverseLetters, Texts,
     testing::Values(
-        TextCase{"TwoWords", "reverse_letters", lines({"Dobry den"}), letters_reversed("ned yrboD")},
-        TextCase{"Empty", "reverse_letters", lines({""}), letters_reversed("")},
-        TextCase{"OneByte", "reverse_letters", lines({"x"}), letters_reversed("x")},
-        TextCase{"Blanks", "reverse_letters", lines({" ab "}), letters_reversed(" ba ")},
-        TextCase{"ThreeBlanks", "reverse_letters", lines({"   "}), letters_reversed("   ")},
-        TextCase{"BytesNotCharacters", "reverse_letters", lines({"\xC3\xA9x"}), letters_reversed("x\xA9\xC3")},
-        TextCase{"Full", "reverse_letters", lines({digits255}), letters_reversed(reversed(digits255))},
-        TextCase{"LongLineCut", "reverse_letters", lines({digits255 + "TAIL"}), letters_reversed(reversed(digits255))},
-        TextCase{"EndWithoutLineEnd", "reverse_letters", "abc", letters_reversed("cba")}));
+        ProgramCase{"TwoWords", "reverse_letters", lines({"Dobry den"}), letters_reversed("ned yrboD")},
+        ProgramCase{"Empty", "reverse_letters", lines({""}), letters_reversed("")},
+        ProgramCase{"OneByte", "reverse_letters", lines({"x"}), letters_reversed("x")},
+        ProgramCase{"Blanks", "reverse_letters", lines({" ab "}), letters_reversed(" ba ")},
+        ProgramCase{"ThreeBlanks", "reverse_letters", lines({"   "}), letters_reversed("   ")},
+        ProgramCase{"BytesNotCharacters", "reverse_letters", lines({"\xC3\xA9x"}), letters_reversed("x\xA9\xC3")},
+        ProgramCase{"Full", "reverse_letters", lines({digits255}), letters_reversed(reversed(digits255))},
+        ProgramCase{"LongLineCut", "reverse_letters", lines({digits255 + "TAIL"}), letters_reversed(reversed(digits255))},
+        ProgramCase{"EndWithoutLineEnd", "reverse_letters", "abc", letters_reversed("cba")}));
 
 INSTANTIATE_TEST_SUITE_P(
     ReverseWords, Texts,
     testing::Values(
-        TextCase{"ThreeWords", "reverse_words", lines({"Dobry den svete"}), words_reversed("svete den Dobry")},
-        TextCase{"OneWord", "reverse_words", lines({"slovo"}), words_reversed("slovo")},
-        TextCase{"Empty", "reverse_words", lines({""}), words_reversed("")},
-        TextCase{"OnlyBlanks", "reverse_words", lines({"    "}), words_reversed("")},
-        TextCase{"RunBetween", "reverse_words", lines({"ahoj   svete"}), words_reversed("svete ahoj")},
-        TextCase{"BlanksAtEnd", "reverse_words", lines({"ahoj svete  "}), words_reversed("svete ahoj")},
-        TextCase{"BlanksAtStart", "reverse_words", lines({"  ahoj svete"}), words_reversed("svete ahoj ")},
-        TextCase{"BlanksAround", "reverse_words", lines({" a  b "}), words_reversed("b a ")},
-        TextCase{"Punctuation", "reverse_words", lines({"Ahoj, svete!"}), words_reversed("svete! Ahoj,")},
-        TextCase{"TabInsideWord", "reverse_words", lines({"a\tb c"}), words_reversed("c a\tb")},
-        TextCase{"FullWord", "reverse_words", lines({digits255}), words_reversed(digits255)},
-        TextCase{"WordCutAt255", "reverse_words", lines({std::string(250, 'x') + " abcdefgh"}),
+        ProgramCase{"ThreeWords", "reverse_words", lines({"Dobry den svete"}), words_reversed("svete den Dobry")},
+        ProgramCase{"OneWord", "reverse_words", lines({"slovo"}), words_reversed("slovo")},
+        ProgramCase{"Empty", "reverse_words", lines({""}), words_reversed("")},
+        ProgramCase{"OnlyBlanks", "reverse_words", lines({"    "}), words_reversed("")},
+        ProgramCase{"RunBetween", "reverse_words", lines({"ahoj   svete"}), words_reversed("svete ahoj")},
+        ProgramCase{"BlanksAtEnd", "reverse_words", lines({"ahoj svete  "}), words_reversed("svete ahoj")},
+        ProgramCase{"BlanksAtStart", "reverse_words", lines({"  ahoj svete"}), words_reversed("svete ahoj ")},
+        ProgramCase{"BlanksAround", "reverse_words", lines({" a  b "}), words_reversed("b a ")},
+        ProgramCase{"Punctuation", "reverse_words", lines({"Ahoj, svete!"}), words_reversed("svete! Ahoj,")},
+        ProgramCase{"TabInsideWord", "reverse_words", lines({"a\tb c"}), words_reversed("c a\tb")},
+        ProgramCase{"FullWord", "reverse_words", lines({digits255}), words_reversed(digits255)},
+        ProgramCase{"WordCutAt255", "reverse_words", lines({std::string(250, 'x') + " abcdefgh"}),
                  words_reversed("abcd " + std::string(250, 'x'))}));
 
 }  // namespace
