@@ -10,6 +10,7 @@
 #include <fstream>
 #include <netinet/in.h>
 #include <string>
+#include <utility>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -152,26 +153,18 @@ const std::string text_prompt = "Zadejte text:  ";
 
 class InputFaults : public testing::TestWithParam<FirstRead> {};
 
-TEST_P(InputFaults, DirectoryAsInputGives21WithTheReport)
+// A folder (21, EISDIR) and a closed descriptor (9, EBADF) as standard input.
+TEST_P(InputFaults, UnreadableInputGivesItsCodeWithTheReport)
 {
-    Launch l;
-    l.program = GetParam().program;
-    l.input_kind = InputKind::directory;
-    const Result result = run(l);
-    EXPECT_EQ(result.exit, exited(EISDIR));
-    ASSERT_TRUE(ends_with_report(result.output, EISDIR)) << result.output;
-    EXPECT_EQ(before_report(result.output), GetParam().before);
-}
-
-TEST_P(InputFaults, ClosedInputGivesItsCodeWithTheReport)
-{
-    Launch l;
-    l.program = GetParam().program;
-    l.input_kind = InputKind::closed;
-    const Result result = run(l);
-    EXPECT_EQ(result.exit, exited(EBADF));
-    ASSERT_TRUE(ends_with_report(result.output, EBADF)) << result.output;
-    EXPECT_EQ(before_report(result.output), GetParam().before);
+    for (const auto& [kind, code] : {std::pair{InputKind::directory, EISDIR}, std::pair{InputKind::closed, EBADF}}) {
+        Launch l;
+        l.program = GetParam().program;
+        l.input_kind = kind;
+        const Result result = run(l);
+        EXPECT_EQ(result.exit, exited(code));
+        ASSERT_TRUE(ends_with_report(result.output, code)) << result.output;
+        EXPECT_EQ(before_report(result.output), GetParam().before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
