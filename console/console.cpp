@@ -106,11 +106,17 @@ int pass_on()
     return failure;
 }
 
+// Makes the first filled collected bytes visible to the interrupt handler.
+void publish(int filled)
+{
+    std::atomic_signal_fence(std::memory_order_release);
+    out_filled.store(filled, std::memory_order_relaxed);
+}
+
 [[noreturn]] void end_with_error(int code)
 {
     (void)pass_on();  // the code stands whatever happens to the last block and the report
-    const int size = format_report(static_cast<std::uint8_t>(code), error_location(), out_bytes);
-    out_filled.store(size, std::memory_order_relaxed);
+    publish(format_report(static_cast<std::uint8_t>(code), error_location(), out_bytes));
     (void)pass_on();
     _exit(code);
 }
@@ -120,13 +126,6 @@ void pass_on_or_fail()
     const int failure = pass_on();
     if (failure != 0)
         end_with_error(failure);
-}
-
-// Makes the first filled collected bytes visible to the interrupt handler.
-void publish(int filled)
-{
-    std::atomic_signal_fence(std::memory_order_release);
-    out_filled.store(filled, std::memory_order_relaxed);
 }
 
 // Collects count copies of byte, or size bytes, passing each full block on.

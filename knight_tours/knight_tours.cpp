@@ -4,6 +4,7 @@
 //
 // The search skips a branch only when the free cells left provably hold no tour, so
 // the tours and their order are those of following every path to its end.
+#include <bit>
 #include <cstdint>
 
 #include "console.h"
@@ -159,7 +160,7 @@ void visit_cell(std::uint8_t column, std::uint8_t row)
         // The free neighbours, in the order of the moves. None is taken or freed
         // between two moves: each call leaves the board as it found it.
         for (; moves != 0; moves &= moves - 1) {
-            const int k = __builtin_ctz(moves);
+            const int k = std::countr_zero(moves);
             visit_cell(neighbour_column[cell][k], neighbour_row[cell][k]);
         }
     }
