@@ -36,6 +36,9 @@ std::uint8_t neighbour_row[cell_total][move_count];
 std::int16_t free_neighbours[cell_total];
 int cells_without_free_neighbour;
 int cells_with_one_free_neighbour;
+// The two board counts as they were before the k-th cell of the path was taken.
+int without_before[9 * 9 + 1];
+int with_one_before[9 * 9 + 1];
 
 // Stack charges. visit_cell: its two 8-bit parameters at 2 bytes each, no local frame.
 // clear_board and print_tour: no parameters; two 16-bit loop indices and two bounds.
@@ -109,6 +112,8 @@ void print_tour()
 // and never left, so it must be the one cell left.
 unsigned take_cell(int cell, int cells_left)
 {
+    without_before[move_counter] = cells_without_free_neighbour;
+    with_one_before[move_counter] = cells_with_one_free_neighbour;
     int without = cells_without_free_neighbour - (free_neighbours[cell] == 0);
     int with_one = cells_with_one_free_neighbour - (free_neighbours[cell] == 1);
     free_neighbours[cell] += on_path;
@@ -133,16 +138,11 @@ unsigned take_cell(int cell, int cells_left)
 
 void give_back_cell(int cell)
 {
-    int without = cells_without_free_neighbour;
-    int with_one = cells_with_one_free_neighbour;
-    for (int k = 0; k < neighbour_count[cell]; ++k) {
-        const int free = free_neighbours[neighbour_cell[cell][k]]++;
-        without -= free == 0;
-        with_one += (free == 0) - (free == 1);
-    }
+    for (int k = 0; k < neighbour_count[cell]; ++k)
+        ++free_neighbours[neighbour_cell[cell][k]];
     free_neighbours[cell] -= on_path;
-    cells_without_free_neighbour = without + (free_neighbours[cell] == 0);
-    cells_with_one_free_neighbour = with_one + (free_neighbours[cell] == 1);
+    cells_without_free_neighbour = without_before[move_counter];
+    cells_with_one_free_neighbour = with_one_before[move_counter];
 }
 
 void visit_cell(std::uint8_t column, std::uint8_t row)
