@@ -14,6 +14,8 @@
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 
 #include "expect.h"
@@ -138,6 +140,33 @@ TEST_P(OutputFaults, FullDiskGives101AndHoldsOnlyTheProgramsBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Workloads, OutputFaults, testing::Values(traces, tours, little));
+
+// Pipes left non-blocking by whoever started the program: a full pipe or an empty one
+// is waited for, not taken for a failure.
+TEST(NonBlockingPipes, AreWaitedFor)
+{
+    const std::string full = run(traces.program, traces.input).output;
+    Launch launch;
+    launch.program = traces.program;
+    launch.input_kind = InputKind::pipe;
+    launch.nonblocking = true;
+    Child child = start(launch);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the program finds no input yet
+    feed_input(child, "2", false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    feed_input(child, "2\r\n", true);
+    std::string output;
+    while (output.size() < full.size()) {  // a slow reader: the pipe is full most of the time
+        const std::string piece = read_output(child, 4096);
+        if (piece.empty())
+            break;
+        output += piece;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    output += read_all_output(child);
+    EXPECT_EQ(wait_for(child), exited(0));
+    EXPECT_TRUE(output == full);
+}
 
 // ---- Faults of standard input ----
 

@@ -102,6 +102,11 @@ Child start(const Launch& launch)
     if (launch.output_kind == OutputKind::pipe && pipe2(out_pipe, O_CLOEXEC) != 0)
         fail("pipe");
 
+    if (launch.nonblocking) {
+        for (int fd : {in_pipe[0], out_pipe[1]})
+            if (fd >= 0)
+                fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
     const pid_t pid = fork();
     if (pid < 0)
         fail("fork");

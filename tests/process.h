@@ -16,6 +16,7 @@ struct Launch {
     long file_size_limit = -1;    // RLIMIT_FSIZE for the child, when not negative
     std::string output_path;      // the file, for OutputKind::file
     int input_descriptor = -1;    // for InputKind::descriptor
+    bool nonblocking = false;     // the pipes given to the program are non-blocking
 };
 
 struct Exit {
