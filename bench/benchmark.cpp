@@ -25,7 +25,8 @@ struct Run {
 };
 
 // Runs argv with input on standard input, drains its output, and times it.
-Run timed(const std::vector<std::string>& argv, const std::string& input, const char* environment = nullptr)
+Run timed(const std::vector<std::string>& argv, const std::string& input, const char* environment = nullptr,
+          std::string* kept = nullptr)
 {
     int out[2], err[2], in[2];
     if (pipe(out) != 0 || pipe(err) != 0 || pipe(in) != 0)
@@ -55,8 +56,11 @@ Run timed(const std::vector<std::string>& argv, const std::string& input, const 
     close(in[1]);
     Run run{0, 0, ""};
     static char chunk[1 << 16];
-    for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;)
+    for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) {
         run.bytes += static_cast<std::size_t>(n);
+        if (kept != nullptr)
+            kept->append(chunk, static_cast<std::size_t>(n));
+    }
     for (ssize_t n; (n = read(err[0], chunk, sizeof chunk)) > 0;)
         run.errors.append(chunk, static_cast<std::size_t>(n));
     close(out[0]);
@@ -68,12 +72,14 @@ Run timed(const std::vector<std::string>& argv, const std::string& input, const 
 }
 
 // Keeps a program's output in a file, for the floor to write again.
-std::string output_file(const std::string& program, const std::string& input, const std::string& name)
+std::string output_file(const std::string& program, const std::string& input)
 {
-    const std::string path = "/tmp/benchmark-" + std::to_string(getpid()) + "-" + name;
-    const std::string command = "printf '" + input + "' | " + bin_dir + "/" + program + " > " + path;
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "could not run %s\n", command.c_str());
+    std::string bytes;
+    timed({bin_dir + "/" + program}, input, nullptr, &bytes);
+    const std::string path = "/tmp/benchmark-" + std::to_string(getpid()) + "-" + program;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
+        std::fprintf(stderr, "could not write %s\n", path.c_str());
         std::exit(1);
     }
     return path;
@@ -88,8 +94,7 @@ double median(std::vector<double> values)
 void against_floor(const std::string& title, const std::string& program, const std::string& input, int repetitions,
                    double target)
 {
-    const std::string escaped = input == "6\r\n" ? "6\\r\\n" : input == "32\r\n" ? "32\\r\\n" : input;
-    const std::string file = output_file(program, escaped, program);
+    const std::string file = output_file(program, input);
     std::vector<double> program_times, floor_times;
     std::size_t bytes = 0;
     for (int i = 0; i < repetitions; ++i) {

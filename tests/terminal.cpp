@@ -41,10 +41,14 @@ TerminalSession start_at_terminal(const std::string& program)
     return session;
 }
 
-bool wait_for_screen(TerminalSession& session, const std::string& expected, double seconds)
+namespace {
+
+// Reads what the terminal shows until it holds expected (never, if empty), until the
+// program has closed it, or until seconds pass. Tells whether expected was shown.
+bool read_screen(TerminalSession& session, const std::string& expected, double seconds)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (session.screen.find(expected) == std::string::npos) {
+    while (expected.empty() || session.screen.find(expected) == std::string::npos) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return false;
@@ -60,6 +64,13 @@ bool wait_for_screen(TerminalSession& session, const std::string& expected, doub
     return true;
 }
 
+}  // namespace
+
+bool wait_for_screen(TerminalSession& session, const std::string& expected, double seconds)
+{
+    return read_screen(session, expected, seconds);
+}
+
 void type(TerminalSession& session, const std::string& keys)
 {
     if (write(session.master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
@@ -68,7 +79,7 @@ void type(TerminalSession& session, const std::string& keys)
 
 Exit end_session(TerminalSession& session)
 {
-    wait_for_screen(session, std::string(1, '\0') + "never shown", 10);
+    read_screen(session, "", 10);
     close(session.master);
     int status = 0;
     waitpid(session.pid, &status, 0);
