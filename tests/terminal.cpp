@@ -11,7 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-TerminalSession start_at_terminal(const std::string& program)
+TerminalSession start_at_terminal(const std::string& program, bool keep_output_on_interrupt)
 {
     TerminalSession session;
     session.master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -26,6 +26,8 @@ TerminalSession start_at_terminal(const std::string& program)
         termios modes{};
         tcgetattr(slave, &modes);
         modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        if (keep_output_on_interrupt)
+            modes.c_lflag |= NOFLSH;
         tcsetattr(slave, TCSANOW, &modes);
         dup2(slave, STDIN_FILENO);
         dup2(slave, STDOUT_FILENO);

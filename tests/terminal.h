@@ -14,8 +14,10 @@ struct TerminalSession {
 };
 
 // Starts program with the terminal as its standard input and output. Output
-// processing is off, so the bytes shown are exactly those written and echoed.
-TerminalSession start_at_terminal(const std::string& program);
+// processing is off, so the bytes shown are exactly those written and echoed. A
+// terminal discards the output not yet shown when Ctrl-C is typed, unless asked to
+// keep it.
+TerminalSession start_at_terminal(const std::string& program, bool keep_output_on_interrupt = false);
 // Reads what the terminal shows until it holds expected, or until seconds pass.
 bool wait_for_screen(TerminalSession& session, const std::string& expected, double seconds = 10);
 void type(TerminalSession& session, const std::string& keys);

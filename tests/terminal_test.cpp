@@ -1,10 +1,12 @@
 // The programs at a real (pseudo-)terminal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 
 #include "expect.h"
+#include "process.h"
 #include "terminal.h"
 
 namespace {
@@ -94,15 +96,35 @@ TEST(Terminal, CtrlDAtAPromptLoopEndsWithTheReport)
     EXPECT_TRUE(ends_with_report(session.screen, 100)) << session.screen;
 }
 
-TEST(Terminal, CtrlCWhileTracingEndsWith255)
+// At a terminal every operation passes its bytes on at once: what the screen shows
+// when Ctrl-C comes is a prefix of the trace, besides the terminal's own echo of the
+// interrupt (with the terminal set to keep what it has not shown yet).
+TEST(Terminal, CtrlCWhileTracingEndsWith255AfterAPrefix)
 {
-    TerminalSession session = start_at_terminal("fibonacci");
-    ASSERT_TRUE(wait_for_screen(session, "Zadejte N: "));
+    Launch launch;
+    launch.program = "fibonacci";
+    launch.input = "40\r\n";
+    Child reference_run = start(launch);
+    const std::string head = "Vypocet n-teho clenu Fibonacciho posloupnosti\r\nZadejte N: ";
+    const std::string reference = read_output(reference_run, 1 << 22).substr(head.size());
+    kill(reference_run.pid, SIGKILL);
+    wait_for(reference_run);
+
+    TerminalSession session = start_at_terminal("fibonacci", true);
+    ASSERT_TRUE(wait_for_screen(session, head));
     type(session, "40\n");
     ASSERT_TRUE(wait_for_screen(session, "Volana fukce Fib(2)\r\n"));
     type(session, "\x03");
     EXPECT_EQ(end_session(session), exited(255));
-    EXPECT_EQ(session.screen.find("Runtime error"), std::string::npos);
+    std::string trace = session.screen.substr(head.size() + 3);  // after the echoed answer
+    const auto echo = trace.rfind("^C");
+    if (echo != std::string::npos)
+        trace.erase(echo, 2);
+    ASSERT_LE(trace.size(), reference.size());
+    const auto differ = std::mismatch(trace.begin(), trace.end(), reference.begin()).first - trace.begin();
+    EXPECT_EQ(static_cast<std::size_t>(differ), trace.size())
+        << testing::PrintToString(trace.substr(std::max<long>(0, differ - 40), 80));
+    EXPECT_EQ(trace.find("Runtime error"), std::string::npos);
 }
 
 TEST(Terminal, CtrlCWhileWaitingEndsWith255)
