@@ -234,7 +234,7 @@ TEST(InputFaults, ReadFailingMidRunGivesItsCodeWithTheReport)
     Child child = start(l);
     close(near_end);
     ASSERT_EQ(write(far_end, "a\r\n", 3), 3);
-    wait_until_sleeping(child.pid);  // the first line read, waiting for the second
+    ASSERT_TRUE(wait_until_reading_input(child.pid));  // the first line read, waiting for the second
     const linger reset{1, 0};
     setsockopt(far_end, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     close(far_end);

@@ -91,7 +91,7 @@ TEST_P(InterruptWhileWaiting, PassesOnEveryCollectedByte)
         launch.input_kind = InputKind::pipe;
         Child child = start(launch);
         feed_input(child, GetParam().typed, false);
-        wait_until_sleeping(child.pid);
+        ASSERT_TRUE(wait_until_reading_input(child.pid));
         std::this_thread::sleep_for(std::chrono::microseconds(attempt * 300));
         kill(child.pid, SIGINT);
         const std::string output = read_all_output(child);

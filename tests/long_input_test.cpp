@@ -35,8 +35,8 @@ FedResult run_fed(const std::string& program, const Feed& feed)
     std::thread feeder([&child, &feed, &peak_kb] {
         feed_input(child, feed.before, false);
         feed_repeated(child, feed.repeated, feed.count);
-        wait_until_sleeping(child.pid);  // all read: waiting for more
-        peak_kb = peak_memory_kb(child.pid);
+        if (wait_until_reading_input(child.pid))  // all read: waiting for more
+            peak_kb = peak_memory_kb(child.pid);
         feed_input(child, feed.after, true);
     });
     FedResult fed;

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <chrono>
 #include <thread>
@@ -192,18 +193,21 @@ void feed_repeated(Child& child, char byte, std::size_t count)
     write_all(child.input, piece.substr(0, count));
 }
 
-void wait_until_sleeping(pid_t pid)
+bool wait_until_reading_input(pid_t pid)
 {
-    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
-    for (int tries = 0; tries < 5000; ++tries) {
-        std::ifstream stat(path);
+    // /proc/PID/syscall names the system call a blocked process waits in, then its
+    // arguments: a read of descriptor 0 shows as "<read> 0x0 ...".
+    const std::string path = "/proc/" + std::to_string(pid) + "/syscall";
+    const std::string reading = std::to_string(SYS_read) + " 0x0 ";
+    for (int tries = 0; tries < 10000; ++tries) {
+        std::ifstream call(path);
         std::string line;
-        std::getline(stat, line);
-        const auto after_name = line.rfind(") ");
-        if (after_name != std::string::npos && line.compare(after_name + 2, 1, "S") == 0)
-            return;
+        std::getline(call, line);
+        if (line.rfind(reading, 0) == 0)
+            return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return false;
 }
 
 long peak_memory_kb(pid_t pid)

@@ -43,8 +43,8 @@ void feed_input(Child& child, const std::string& bytes, bool close_after);
 // Writes count copies of byte, a piece at a time, so that no test holds them all.
 void feed_repeated(Child& child, char byte, std::size_t count);
 Exit wait_for(Child& child);
-// Waits until the child sleeps in a system call, such as a read of its input.
-void wait_until_sleeping(pid_t pid);
+// Waits until the child waits in a read of its standard input.
+bool wait_until_reading_input(pid_t pid);
 // The peak resident memory of the running program so far, in KB (since its exec).
 long peak_memory_kb(pid_t pid);
 
