@@ -21,6 +21,10 @@
 
 namespace {
 
+// A program that stops reading early must not end the test by a signal when the test
+// writes on.
+const bool broken_pipes_ignored = (signal(SIGPIPE, SIG_IGN), true);
+
 [[noreturn]] void fail(const std::string& what)
 {
     throw std::runtime_error(what + ": " + std::strerror(errno));
@@ -242,7 +246,6 @@ Exit wait_for(Child& child)
 
 Result run(const Launch& launch)
 {
-    signal(SIGPIPE, SIG_IGN);  // a program that stops reading early must not end the test
     Child child = start(launch);
     std::thread feeder;
     if (launch.input_kind == InputKind::pipe)
