@@ -109,4 +109,21 @@ INSTANTIATE_TEST_SUITE_P(
                            "Zadej velikost pole (min. 4, max. 8): Zadej velikost pole (min. 4, max. 8): "
                            "Zadej velikost pole (min. 4, max. 8): Zadej velikost pole (min. 4, max. 8): "}));
 
+// A program started with the interrupt ignored, as a shell starts a background job,
+// keeps ignoring it.
+TEST(InterruptIgnoredAtStart, StaysIgnored)
+{
+    Launch launch;
+    launch.program = "count_words";
+    launch.input_kind = InputKind::pipe;
+    launch.interrupt_ignored = true;
+    Child child = start(launch);
+    ASSERT_TRUE(wait_until_reading_input(child.pid));
+    kill(child.pid, SIGINT);
+    feed_input(child, "a b\r\n", true);
+    const std::string output = read_all_output(child);
+    EXPECT_EQ(wait_for(child), exited(0));
+    EXPECT_TRUE(output.ends_with("Pocet slov: 2\r\n"));
+}
+
 }  // namespace

@@ -143,6 +143,8 @@ Child start(const Launch& launch)
         sigprocmask(SIG_SETMASK, &none, nullptr);
         for (int sig : {SIGINT, SIGPIPE, SIGXFSZ})
             signal(sig, SIG_DFL);
+        if (launch.interrupt_ignored)
+            signal(SIGINT, SIG_IGN);
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -17,6 +17,7 @@ struct Launch {
     std::string output_path;      // the file, for OutputKind::file
     int input_descriptor = -1;    // for InputKind::descriptor
     bool nonblocking = false;     // the pipes given to the program are non-blocking
+    bool interrupt_ignored = false;  // started with SIGINT ignored, as a background job
 };
 
 struct Exit {
