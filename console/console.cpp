@@ -2,6 +2,7 @@
 // console interrupt (SIGINT) and the exit status.
 #include "console.h"
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -128,20 +129,7 @@ void pass_on_or_fail()
         end_with_error(failure);
 }
 
-// Collects count copies of byte, or size bytes, passing each full block on.
-void collect_repeated(unsigned char byte, int count)
-{
-    while (count > 0) {
-        const int filled = out_filled.load(std::memory_order_relaxed);
-        const int chunk = count < out_capacity - filled ? count : out_capacity - filled;
-        std::memset(out_bytes + filled, byte, static_cast<std::size_t>(chunk));
-        publish(filled + chunk);
-        count -= chunk;
-        if (filled + chunk == out_capacity)
-            pass_on_or_fail();
-    }
-}
-
+// Collects size bytes, passing each full block on.
 void collect(const unsigned char* bytes, int size)
 {
     while (size > 0) {
@@ -154,6 +142,17 @@ void collect(const unsigned char* bytes, int size)
         if (filled + chunk == out_capacity)
             pass_on_or_fail();
     }
+}
+
+void collect_blanks(int count)
+{
+    static const auto blanks = [] {
+        std::array<unsigned char, block_size> all{};
+        all.fill(' ');
+        return all;
+    }();
+    for (; count > 0; count -= block_size)
+        collect(blanks.data(), count < block_size ? count : block_size);
 }
 
 void end_operation()
@@ -193,7 +192,7 @@ void write_field(const unsigned char* bytes, int size, std::int16_t width)
         copy_bytes(out_bytes + filled + blanks, bytes, size);
         publish(filled + blanks + size);
     } else {
-        collect_repeated(' ', blanks);
+        collect_blanks(blanks);
         collect(bytes, size);
     }
     end_operation();
@@ -202,7 +201,9 @@ void write_field(const unsigned char* bytes, int size, std::int16_t width)
 // Most fields are short: one of at most short_field bytes that fits in the block is
 // built where it goes, on a fixed-size run of blanks that may reach past its end into
 // the spare room behind the collected bytes. (Building it elsewhere and copying it
-// would make the processor wait for the bytes just stored.)
+// would make the processor wait for the bytes just stored.) There is always that room:
+// in blocks fewer than block_size bytes are collected, and a device operation starts
+// with none.
 constexpr int short_field = 16;
 static_assert(block_size + short_field <= largest_operation);
 
@@ -210,7 +211,7 @@ static_assert(block_size + short_field <= largest_operation);
 unsigned char* short_field_place(int total)
 {
     const int filled = out_filled.load(std::memory_order_relaxed);
-    if (total > short_field || total >= out_capacity - filled || filled + short_field > largest_operation)
+    if (total > short_field || total >= out_capacity - filled)
         return nullptr;
     unsigned char* const place = out_bytes + filled;
     std::memset(place, ' ', short_field);

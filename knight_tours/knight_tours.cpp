@@ -37,8 +37,9 @@ std::int16_t free_neighbours[cell_total];
 int cells_without_free_neighbour;
 int cells_with_one_free_neighbour;
 // The two board counts as they were before the k-th cell of the path was taken.
-int without_before[9 * 9 + 1];
-int with_one_before[9 * 9 + 1];
+constexpr int longest_path = 8 * 8;
+int without_before[longest_path + 1];
+int with_one_before[longest_path + 1];
 
 // Stack charges. visit_cell: its two 8-bit parameters at 2 bytes each, no local frame.
 // clear_board and print_tour: no parameters; two 16-bit loop indices and two bounds.
