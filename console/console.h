@@ -47,6 +47,20 @@ constexpr std::uint8_t error_bad_number = 106;
 constexpr std::uint8_t error_stack = 202;
 constexpr std::uint8_t error_input_ended = 100;  // input ended before a usable answer
 
+// ---- Wrap-around arithmetic ----
+// Signed 32-bit sums and products are never tested for overflow: they wrap around
+// modulo 2^32.
+
+constexpr std::int32_t wrap_sum(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+constexpr std::int32_t wrap_product(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
 // ---- Stack budget ----
 // A count of the bytes in use. A call of a routine charges, in this order, what its
 // caller holds pending, its parameters, its return address and its saved frame; the

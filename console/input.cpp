@@ -30,15 +30,23 @@ int look(InputStream& input)
 
 void take(InputStream& input) { ++input.next; }
 
-// After a CR: the LF that directly follows belongs to the line end. A terminal has
-// already delivered it with the CR or not at all, so there nothing is waited for.
-void take_lf_after_cr(InputStream& input)
+// A CR ends its line at once. The LF that may directly follow belongs to that line
+// end; nothing needs it until the next read, which takes it first, so that a line is
+// acted on without waiting for one more byte. A terminal delivers the LF with the CR
+// or not at all: there it is taken only when it is already held.
+void note_line_end_after_cr(InputStream& input)
 {
-    if (input.lf_ends_line) {
-        if (!input.ended && input.next < input.end && input.bytes[input.next] == line_feed)
-            take(input);
+    if (!input.lf_ends_line)
+        input.lf_may_follow = true;
+    else if (!input.ended && input.next < input.end && input.bytes[input.next] == line_feed)
+        take(input);
+}
+
+void take_pending_lf(InputStream& input)
+{
+    if (!input.lf_may_follow)
         return;
-    }
+    input.lf_may_follow = false;
     if (look(input) == line_feed)
         take(input);
 }
@@ -52,7 +60,7 @@ void take_rest_of_line(InputStream& input, ShortText* target)
             return;
         take(input);
         if (byte == carriage_return) {
-            take_lf_after_cr(input);
+            note_line_end_after_cr(input);
             return;
         }
         if (byte == line_feed && input.lf_ends_line)
@@ -75,39 +83,7 @@ int hex_digit_value(unsigned char c)
     return -1;
 }
 
-}  // namespace
-
-void take_line(InputStream& input, ShortText& target)
-{
-    target.length = 0;
-    take_rest_of_line(input, &target);
-}
-
-std::optional<std::int32_t> take_number(InputStream& input)
-{
-    int byte = look(input);
-    while (byte != end_of_input && byte <= blank) {
-        take(input);
-        byte = look(input);
-    }
-    if (byte == end_of_input)
-        return 0;
-
-    unsigned char run[longest_number_run];
-    int size = 0;
-    while (size < longest_number_run) {
-        byte = look(input);
-        if (byte == end_of_input || byte <= blank)
-            break;
-        run[size++] = static_cast<unsigned char>(byte);
-        take(input);
-    }
-    const auto value = parse_number(run, size);
-    if (value)
-        take_rest_of_line(input, nullptr);
-    return value;
-}
-
+// The value of a run of at most 32 bytes in either number form, if it is one.
 std::optional<std::int32_t> parse_number(const unsigned char* run, int size)
 {
     int at = 0;
@@ -136,3 +112,39 @@ std::optional<std::int32_t> parse_number(const unsigned char* run, int size)
     const auto bits = static_cast<std::uint32_t>(magnitude);
     return static_cast<std::int32_t>(negative ? 0u - bits : bits);
 }
+
+}  // namespace
+
+void take_line(InputStream& input, ShortText& target)
+{
+    take_pending_lf(input);
+    target.length = 0;
+    take_rest_of_line(input, &target);
+}
+
+std::optional<std::int32_t> take_number(InputStream& input)
+{
+    take_pending_lf(input);
+    int byte = look(input);
+    while (byte != end_of_input && byte <= blank) {
+        take(input);
+        byte = look(input);
+    }
+    if (byte == end_of_input)
+        return 0;
+
+    unsigned char run[longest_number_run];
+    int size = 0;
+    while (size < longest_number_run) {
+        byte = look(input);
+        if (byte == end_of_input || byte <= blank)
+            break;
+        run[size++] = static_cast<unsigned char>(byte);
+        take(input);
+    }
+    const auto value = parse_number(run, size);
+    if (value)
+        take_rest_of_line(input, nullptr);
+    return value;
+}
+

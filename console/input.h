@@ -15,13 +15,14 @@ constexpr unsigned char ctrl_z = 26;
 struct InputStream {
     // Reads up to size bytes into bytes and returns how many; 0 at the end of input.
     // Never returns a failure: a failed read ends the program.
-    int (*fill)(unsigned char* bytes, int size);
+    int (*fill)(unsigned char* bytes, int size) = nullptr;
     // A terminal delivers Enter as LF: then LF ends a line just as CR does.
-    bool lf_ends_line;
-    unsigned char bytes[4096];
-    int next;
-    int end;
-    bool ended;  // a look found no byte, or found a Ctrl-Z
+    bool lf_ends_line = false;
+    unsigned char bytes[4096] = {};
+    int next = 0;  // the first byte held and not yet taken
+    int end = 0;   // the end of the bytes held
+    bool ended = false;          // a look found no byte, or found a Ctrl-Z
+    bool lf_may_follow = false;  // a CR ended the last line: an LF next belongs to it
 };
 
 // Reads one line: its first 255 characters go to target, the rest is discarded.
@@ -30,6 +31,3 @@ void take_line(InputStream& input, ShortText& target);
 // Reads a whole number and discards the rest of its line; 0 at the end of input.
 // An invalid run gives nothing, and nothing after the run has been looked at.
 std::optional<std::int32_t> take_number(InputStream& input);
-
-// The value of a run of at most 32 bytes in either number form, if it is one.
-std::optional<std::int32_t> parse_number(const unsigned char* run, int size);

@@ -1,58 +1,212 @@
+// The output block and its passing on, the fields of the output operations, and the
+// signal handler's share of the block.
 #include "output.h"
 
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 
-int decimal_size(std::uint64_t magnitude)
+#include <poll.h>
+#include <unistd.h>
+
+#include "console.h"
+#include "ending.h"
+#include "format.h"
+
+namespace {
+
+constexpr int block_size = 128;
+constexpr int largest_operation = 32768;  // a field of 32767 columns, to a device
+
+unsigned char out_bytes[largest_operation];
+int out_capacity = block_size;
+bool out_is_device = false;
+
+// Shared with the signal handler: the bytes collected and not yet passed on, and
+// whether the main path is writing them.
+std::atomic<int> out_filled{0};
+volatile std::sig_atomic_t passing_on = 0;
+
+bool means_no_room(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
+// Writes the first size collected bytes; gives 0 or the failure's code. A write that
+// takes only part of the bytes (a socket, a signal, a file just filling up) goes on
+// with the rest: only a write that the system refuses or that takes nothing fails.
+int write_collected(int size)
 {
-    int size = 1;
-    for (; magnitude >= 10; magnitude /= 10)
-        ++size;
-    return size;
+    for (int done = 0; done < size;) {
+        const ssize_t written = write(STDOUT_FILENO, out_bytes + done, static_cast<std::size_t>(size - done));
+        if (written > 0) {
+            done += static_cast<int>(written);
+        } else if (written == 0) {
+            return out_is_device ? EIO : error_short_write;
+        } else if (errno == EAGAIN) {
+            if (const int refused = wait_until_ready(STDOUT_FILENO, POLLOUT))
+                return refused;
+        } else if (errno != EINTR) {
+            return !out_is_device && means_no_room(errno) ? error_short_write : errno;
+        }
+    }
+    return 0;
 }
 
-int format_number(std::uint64_t magnitude, bool negative, unsigned char* out_end)
+// Makes the first filled collected bytes visible to the signal handler.
+void publish(int filled)
 {
-    // Two digits at a time: numbers are written often, and most are short.
-    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                "8081828384858687888990919293949596979899";
-    unsigned char* at = out_end;
-    while (magnitude >= 100) {
-        const auto pair = static_cast<unsigned>(magnitude % 100) * 2;
-        magnitude /= 100;
-        *--at = static_cast<unsigned char>(pairs[pair + 1]);
-        *--at = static_cast<unsigned char>(pairs[pair]);
+    std::atomic_signal_fence(std::memory_order_release);
+    out_filled.store(filled, std::memory_order_relaxed);
+}
+
+int filled_now() { return out_filled.load(std::memory_order_relaxed); }
+
+void pass_on_or_fail()
+{
+    if (const int failure = pass_on())
+        end_with_error(failure);
+}
+
+// Collects size bytes, passing each full block on.
+void collect(const unsigned char* bytes, int size)
+{
+    while (size > 0) {
+        const int filled = filled_now();
+        const int chunk = size < out_capacity - filled ? size : out_capacity - filled;
+        std::memcpy(out_bytes + filled, bytes, static_cast<std::size_t>(chunk));
+        publish(filled + chunk);
+        bytes += chunk;
+        size -= chunk;
+        if (filled + chunk == out_capacity)
+            pass_on_or_fail();
     }
-    if (magnitude >= 10) {
-        *--at = static_cast<unsigned char>(pairs[magnitude * 2 + 1]);
-        *--at = static_cast<unsigned char>(pairs[magnitude * 2]);
+}
+
+void collect_blanks(int count)
+{
+    static const auto blanks = [] {
+        std::array<unsigned char, block_size> all{};
+        all.fill(' ');
+        return all;
+    }();
+    for (; count > 0; count -= block_size)
+        collect(blanks.data(), count < block_size ? count : block_size);
+}
+
+void end_operation()
+{
+    if (out_is_device)
+        pass_on_or_fail();
+}
+
+// Most fields are short: one of at most short_field bytes that fits in the block is
+// built where it goes, on a fixed-size run of blanks that may reach past its end into
+// the spare room behind the collected bytes. (Building it elsewhere and copying it
+// would make the processor wait for the bytes just stored.) There is always that room:
+// in blocks fewer than block_size bytes are collected, and a device operation starts
+// with none.
+constexpr int short_field = 16;
+static_assert(block_size + short_field <= largest_operation);
+
+// Where a short field of total bytes goes, on blanks; nullptr when it does not fit.
+unsigned char* short_field_place(int total)
+{
+    const int filled = filled_now();
+    if (total > short_field || total >= out_capacity - filled)
+        return nullptr;
+    unsigned char* const place = out_bytes + filled;
+    std::memset(place, ' ', short_field);
+    return place;
+}
+
+void end_short_field(int total)
+{
+    publish(filled_now() + total);
+    end_operation();
+}
+
+}  // namespace
+
+void start_output(bool to_device)
+{
+    out_is_device = to_device;
+    out_capacity = to_device ? largest_operation : block_size;
+}
+
+void put_field(const unsigned char* bytes, int size, int width)
+{
+    const int blanks = width > size ? width - size : 0;
+    const int filled = filled_now();
+    if (blanks + size < out_capacity - filled) {
+        // The common case: the field fits and leaves the block not yet full.
+        std::memset(out_bytes + filled, ' ', static_cast<std::size_t>(blanks));
+        std::memcpy(out_bytes + filled + blanks, bytes, static_cast<std::size_t>(size));
+        publish(filled + blanks + size);
     } else {
-        *--at = static_cast<unsigned char>('0' + magnitude);
+        collect_blanks(blanks);
+        collect(bytes, size);
     }
-    if (negative)
-        *--at = '-';
-    return static_cast<int>(out_end - at);
+    end_operation();
 }
 
-int format_report(std::uint8_t code, std::uint32_t location, unsigned char* out)
+void put_number(std::uint64_t magnitude, bool negative, int width)
 {
-    static const char hex[] = "0123456789ABCDEF";
-    unsigned char* at = out;
-    const auto put = [&at](const char* text) {
-        const std::size_t size = std::strlen(text);
-        std::memcpy(at, text, size);
-        at += size;
-    };
-    put("Runtime error ");
-    *at++ = static_cast<unsigned char>('0' + code / 100);
-    *at++ = static_cast<unsigned char>('0' + code / 10 % 10);
-    *at++ = static_cast<unsigned char>('0' + code % 10);
-    put(" at ");
-    for (int shift = 28; shift >= 0; shift -= 4) {
-        *at++ = static_cast<unsigned char>(hex[(location >> shift) & 0xF]);
-        if (shift == 16)
-            *at++ = ':';
+    const int size = decimal_size(magnitude) + (negative ? 1 : 0);
+    const int total = width > size ? width : size;
+    if (unsigned char* place = short_field_place(total)) {
+        format_number(magnitude, negative, place + total);
+        end_short_field(total);
+    } else {
+        unsigned char digits[longest_number];
+        format_number(magnitude, negative, digits + longest_number);
+        put_field(digits + longest_number - size, size, width);
     }
-    put(".\r\n");
-    return static_cast<int>(at - out);
 }
+
+void put_byte(unsigned char byte, int width)
+{
+    const int total = width > 1 ? width : 1;
+    if (unsigned char* place = short_field_place(total)) {
+        place[total - 1] = byte;
+        end_short_field(total);
+    } else {
+        put_field(&byte, 1, width);
+    }
+}
+
+void put_line_end()
+{
+    static const unsigned char line_end[2] = {'\r', '\n'};
+    if (unsigned char* place = short_field_place(2)) {
+        std::memcpy(place, line_end, 2);
+        end_short_field(2);
+    } else {
+        put_field(line_end, 2, 0);
+    }
+}
+
+int pass_on()
+{
+    const int size = filled_now();
+    if (size == 0)
+        return 0;
+    passing_on = 1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    const int failure = write_collected(size);
+    out_filled.store(0, std::memory_order_relaxed);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    passing_on = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    end_if_requested();
+    return failure;
+}
+
+void collect_report(std::uint8_t code, std::uint32_t location)
+{
+    const int filled = filled_now();
+    publish(filled + format_report(code, location, out_bytes + filled));
+}
+
+bool passing_on_now() { return passing_on != 0; }
+
+void pass_on_from_handler() { (void)write_collected(filled_now()); }

@@ -1,18 +1,31 @@
-// Formatting of output, independent of the descriptor.
+// The output rule: to a character device every operation passes its bytes on before
+// it returns; to anything else the bytes are collected in blocks of 128, each passed on
+// when it is full and the last when the program ends.
 #pragma once
 
 #include <cstdint>
 
-// The longest decimal form: 20 digits of an unsigned 64-bit value, or "-2147483648".
-constexpr int longest_number = 20;
+// Decides the rule, once, at start.
+void start_output(bool to_device);
 
-// The number of decimal digits of magnitude.
-int decimal_size(std::uint64_t magnitude);
+// The fields of the output operations: width minus their size blanks first, when that
+// is positive, then their bytes.
+void put_field(const unsigned char* bytes, int size, int width);
+void put_number(std::uint64_t magnitude, bool negative, int width);
+void put_byte(unsigned char byte, int width);
+void put_line_end();
 
-// Writes the decimal digits of magnitude, after a "-" when negative, to the end of the
-// longest_number bytes before out_end, and returns how many it wrote.
-int format_number(std::uint64_t magnitude, bool negative, unsigned char* out_end);
+// Passes the collected bytes on, waiting for the output as long as it takes; gives 0
+// or the failure's code. The bytes of a failed write are dropped.
+int pass_on();
 
-// Formats the run-time error report for code at location into out and returns its size.
-constexpr int report_size = 33;
-int format_report(std::uint8_t code, std::uint32_t location, unsigned char* out);
+// Collects the run-time error report, after pass_on has emptied the block.
+void collect_report(std::uint8_t code, std::uint32_t location);
+
+// For a signal handler. While the main path is writing the block, the handler leaves
+// it to the main path, which looks for a request to end right after its write: so no
+// byte is written twice and none is lost.
+bool passing_on_now();
+// For a signal handler, when the main path is not writing: writes the collected bytes,
+// waiting as the main path does, and gives up at a failure. Async-signal-safe.
+void pass_on_from_handler();

@@ -21,7 +21,7 @@ inline unsigned char char_at(const ShortText& text, int position)
 // A text holding the given bytes, cut at the capacity (the assignment of a literal).
 ShortText to_short_text(std::string_view bytes);
 
-// The bytes of a text, for comparing it in tests and for writing it whole.
+// The bytes of a text as a string view, for comparing a text with expected bytes.
 inline std::string_view text_bytes(const ShortText& text)
 {
     return {reinterpret_cast<const char*>(text.chars), text.length};

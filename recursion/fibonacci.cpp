@@ -30,7 +30,7 @@ std::int32_t Fib(std::uint16_t N)
         stack_charge(pending_first_value);
         const std::int32_t second = Fib(static_cast<std::uint16_t>(N - 1));
         stack_release(pending_first_value);
-        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + static_cast<std::uint32_t>(second));
+        value = wrap_sum(first, second);
     }
     stack_release(Fib_call + Fib_frame);
     return value;

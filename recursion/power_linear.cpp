@@ -27,8 +27,7 @@ std::int32_t X_NA_N(std::int32_t X, std::uint16_t N)
     end_line();
     std::int32_t value = 1;
     if (N > 1)
-        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(X_NA_N(X, static_cast<std::uint16_t>(N - 1))) *
-                                          static_cast<std::uint32_t>(X));
+        value = wrap_product(X_NA_N(X, static_cast<std::uint16_t>(N - 1)), X);
     else if (N == 1)
         value = X;
     stack_release(X_NA_N_call + X_NA_N_frame);

@@ -17,6 +17,7 @@ struct Model {
     std::size_t next = 0;    // the first byte not used
     std::size_t looked = 0;  // how many bytes have been looked at
     bool ended = false;
+    bool lf_may_follow = false;  // a CR ended the last line
 };
 
 // The byte at next, or -1 at the end of input (Ctrl-Z is the end, and stays it).
@@ -33,6 +34,14 @@ int look(Model& m)
     return static_cast<unsigned char>(m.bytes[m.next]);
 }
 
+// Every read first takes the LF that directly follows the CR of the last line end.
+void take_pending_lf(Model& m)
+{
+    if (m.lf_may_follow && look(m) == '\n')
+        ++m.next;
+    m.lf_may_follow = false;
+}
+
 // Takes the rest of the line and gives its first 255 bytes.
 std::string rest_of_line(Model& m)
 {
@@ -40,11 +49,11 @@ std::string rest_of_line(Model& m)
     for (int c = look(m); c >= 0; c = look(m)) {
         ++m.next;
         if (c == '\r') {
-            // A terminal's LF counts only when it came in the same piece as the CR.
-            const bool lf_here = m.terminal ? m.next < m.bytes.size() && m.next % m.piece != 0 &&
-                                                  m.bytes[m.next] == '\n'
-                                            : look(m) == '\n';
-            if (lf_here)
+            // A terminal's LF counts only when it came in the same piece as the CR;
+            // elsewhere the next read takes it.
+            if (!m.terminal)
+                m.lf_may_follow = true;
+            else if (m.next < m.bytes.size() && m.next % m.piece != 0 && m.bytes[m.next] == '\n')
                 ++m.next;
             break;
         }
@@ -94,6 +103,7 @@ std::optional<std::int32_t> value_of(const std::string& run)
 // A number, 0 at the end, or nothing when the run is not one.
 std::optional<std::int32_t> model_number(Model& m)
 {
+    take_pending_lf(m);
     int c = look(m);
     while (c >= 0 && c <= ' ') {
         ++m.next;
@@ -160,6 +170,7 @@ std::string compare_with_model(const std::uint8_t* data, std::size_t size)
         if ((reads >> i & 1) == 0) {
             ShortText line;
             take_line(input, line);
+            take_pending_lf(model);
             const std::string expected = rest_of_line(model);
             if (std::string(text_bytes(line)) != expected)
                 return read + ": line differs";

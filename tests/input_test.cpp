@@ -164,8 +164,10 @@ TEST_P(LooksAhead, NoFurtherThanARuleNeeds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LooksAhead,
-                         testing::Values(LookCase{"3\r\nmore", "N", 3}, LookCase{"ab\r\ncd", "L", 4},
-                                         LookCase{"ab\rcd", "L", 4},  // the byte after the CR is looked at
+                         // A CR ends the line: the byte after it waits for the next read.
+                         testing::Values(LookCase{"3\r\nmore", "N", 2}, LookCase{"ab\r\ncd", "L", 3},
+                                         LookCase{"ab\rcd", "L", 3},
+                                         LookCase{"3\r\nmore\r", "NL", 8}, LookCase{"ab\rcd\r", "LL", 6},
                                          LookCase{std::string(32, '1') + "x\r\n", "N", 32},  // invalid: run only
                                          LookCase{"ab\rcd", "L", 3, true},  // a terminal never waits for an LF
                                          LookCase{"ab\ncd", "L", 3, true}));
@@ -186,6 +188,19 @@ TEST(Terminal, CrLfIsOneLineEndWhenItArrivesTogether)
     EXPECT_EQ(reads(together, "LL"), (std::vector<std::string>{"abc", "def"}));
     InputStream& apart = fresh_input("abc\r\ndef\n", 4, true);  // "abc\r", then "\ndef"
     EXPECT_EQ(reads(apart, "LL"), (std::vector<std::string>{"abc", ""}));
+}
+
+// The LF after a CR is taken by the next read, whichever it is; so a CR alone at the
+// end of the input ends its line, and the next read meets the end.
+TEST(LineEnd, LfAfterCrIsTakenByTheNextRead)
+{
+    InputStream& lines = fresh_input("ab\r\ncd\r\n\n", 1, false);
+    EXPECT_EQ(reads(lines, "LLL"), (std::vector<std::string>{"ab", "cd", "\n"}));
+    InputStream& numbers = fresh_input("3\r\n\r\n4\r", 1, false);
+    EXPECT_EQ(reads(numbers, "NN"), (std::vector<std::string>{"3", "4"}));
+    EXPECT_FALSE(numbers.ended);
+    EXPECT_EQ(reads(numbers, "L"), (std::vector<std::string>{""}));
+    EXPECT_TRUE(numbers.ended);
 }
 
 TEST(EndOfInput, HoldsOnceReached)

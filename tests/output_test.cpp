@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "output.h"
+#include "format.h"
 
 namespace {
 
