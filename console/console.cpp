@@ -37,15 +37,15 @@ std::uint32_t error_location()
 
 // ---- Signals that ask for the end: the interrupt, SIGTERM and SIGHUP ----
 // The first request passes all collected output on, waiting for the output as long as
-// it takes; a second one, while that wait goes on, ends the program at once. Once the
-// run-time error report has begun, the report is finished and its code stands.
+// it takes; a second one, while that wait goes on, ends the program at once. A first
+// request once the run-time error report has begun lets the report finish and its
+// code stand.
 
 constexpr int interrupt_status = 255;
 constexpr int termination_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
 volatile std::sig_atomic_t requested_signal = 0;  // the first request, 0 before it
 volatile std::sig_atomic_t reporting = 0;
-volatile std::sig_atomic_t report_code = 0;
 
 void unblock_termination_signals()
 {
@@ -72,11 +72,8 @@ void unblock_termination_signals()
 
 extern "C" void on_termination_request(int signal_number)
 {
-    if (requested_signal != 0) {  // the user insists: what is not passed on is dropped
-        if (reporting)
-            _exit(report_code);
+    if (requested_signal != 0)  // the user insists: what is not passed on is dropped
         end_by(signal_number);
-    }
     requested_signal = signal_number;
     if (reporting || passing_on_now())
         return;  // the main path finishes its write and then ends
@@ -146,8 +143,6 @@ const bool console_started = start_console();
 void end_with_error(int code)
 {
     (void)pass_on();  // the code stands whatever happens to the last block and the report
-    report_code = code;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
     reporting = 1;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     collect_report(static_cast<std::uint8_t>(code), error_location());

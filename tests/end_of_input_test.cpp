@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ProgramCase{"ToursAtTheFirstPrompt", "knight_tours", "", tours, 100},
         ProgramCase{"ToursAtTheSecondPrompt", "knight_tours", "9\r\n", tours + tours, 100},
+        ProgramCase{"ToursAfterALoneCr", "knight_tours", "3\r", tours + tours, 100},
         ProgramCase{"LinearAtX", "power_linear", "", linear + "0^0 neni definovano.\r\n", 0},
         ProgramCase{"LinearAtN", "power_linear", "5\r\n", linear + "Volana fukce X_NA_N(5, 0)\r\n5^0 = 1\r\n", 0},
         ProgramCase{"LinearInsideN", "power_linear", "5\r\n3", linear + "Volana fukce X_NA_N(5, 3)\r\nVolana fukce X_NA_N(5, 2)\r\n"
@@ -48,11 +49,40 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"ThreeWordsAtTheSecond", "order_three_words", "b\r\n", three + ", , b, \b\b \r\n", 0},
         ProgramCase{"ThreeWordsAtTheThird", "order_three_words", "b\r\na\r\n", three + ", a, b, \b\b \r\n", 0},
         ProgramCase{"CountAtTheFirstPrompt", "count_words", "", count + "Zadejte vetu:  ", 100},
+        ProgramCase{"CountAfterALoneCr", "count_words", "\r", count + "Zadejte vetu:  Zadejte vetu:  ", 100},
         ProgramCase{"CountAtALaterPrompt", "count_words", "\r\n\r\n", count + "Zadejte vetu:  Zadejte vetu:  Zadejte vetu:  ", 100},
         ProgramCase{"CountInsideASentence", "count_words", "\r\nab cd", count + "Zadejte vetu:  Zadejte vetu:  Pocet slov: 2\r\n", 0},
         ProgramCase{"Squeeze", "squeeze_spaces", "", squeeze + "\r\n", 0},
         ProgramCase{"Letters", "reverse_letters", "", letters + "\r\n", 0},
         ProgramCase{"Words", "reverse_words", "", words + "\r\n", 0}));
+
+// A CR ends a line at once: on a pipe that stays open, a line is acted on without
+// waiting for the byte after its CR.
+struct LiveLines {
+    std::string program;
+    std::string lines;  // each ended by a lone CR
+};
+
+std::ostream& operator<<(std::ostream& out, const LiveLines& c) { return out << c.program; }
+
+class LoneCrOnALivePipe : public testing::TestWithParam<LiveLines> {};
+
+TEST_P(LoneCrOnALivePipe, EndsTheLineAtOnce)
+{
+    std::string with_lf;
+    for (const char byte : GetParam().lines)
+        with_lf += byte == '\r' ? std::string("\r\n") : std::string(1, byte);
+    const std::string expected = run(GetParam().program, with_lf).output;
+    Child child = start({.program = GetParam().program, .input_kind = InputKind::pipe});
+    feed_input(child, GetParam().lines, false);
+    const std::string output = read_until(child, expected.substr(expected.size() - 10), 10);
+    EXPECT_TRUE(output == expected) << testing::PrintToString(output.substr(0, 200));
+    EXPECT_EQ(wait_for(child), exited(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, LoneCrOnALivePipe,
+                         testing::Values(LiveLines{"knight_tours", "5\r"}, LiveLines{"order_two_words", "pes\rkocka\r"},
+                                         LiveLines{"power_linear", "2\r3\r"}));
 
 // Written to a file, the three-word result line keeps its backspaces as bytes.
 TEST(Files, ThreeWordsKeepTheBackspacesAsBytes)

@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <chrono>
@@ -167,6 +169,82 @@ TEST(NonBlockingPipes, AreWaitedFor)
     EXPECT_EQ(wait_for(child), exited(0));
     EXPECT_TRUE(output == full);
 }
+
+// A stream socket may take part of a write, and the next write then succeeds: the
+// program goes on with the rest, whether the socket is non-blocking with a slow
+// reader or the program is stopped and continued now and then.
+struct SocketReader {
+    std::string name;
+    bool nonblocking;
+    bool stops_the_program;
+};
+
+std::ostream& operator<<(std::ostream& out, const SocketReader& r) { return out << r.name; }
+
+class PartialWrites : public testing::TestWithParam<SocketReader> {};
+
+TEST_P(PartialWrites, AreContinuedWithTheRest)
+{
+    const std::string full = run("fibonacci", "20\r\n").output;
+    Child child = start({.program = "fibonacci", .input = "20\r\n", .output_kind = OutputKind::socket,
+                         .nonblocking = GetParam().nonblocking});
+    std::string output;
+    for (int piece = 1;; ++piece) {
+        const std::string got = read_output(child, 1448);
+        if (got.empty())
+            break;
+        output += got;
+        if (GetParam().stops_the_program && piece % 16 == 0) {
+            kill(child.pid, SIGSTOP);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            kill(child.pid, SIGCONT);
+        } else if (piece % 4 == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+    EXPECT_EQ(wait_for(child), exited(0));
+    EXPECT_EQ(output.size(), full.size());
+    EXPECT_TRUE(output == full);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, PartialWrites,
+                         testing::Values(SocketReader{"NonBlockingSlowReader", true, false},
+                                         SocketReader{"StoppedAndContinued", false, true}));
+
+// A wait that the system refuses (poll with the descriptor limit lowered to 0) ends
+// the program with the system's error number, instead of trying again at full speed.
+struct RefusedWait {
+    std::string name;
+    std::string program;
+    std::string input;  // given before the wait; for the output, what fills the pipe
+    bool on_output;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedWait& r) { return out << r.name; }
+
+class RefusedWaits : public testing::TestWithParam<RefusedWait> {};
+
+TEST_P(RefusedWaits, EndWithTheSystemsErrorNumber)
+{
+    const RefusedWait& c = GetParam();
+    Child child = start({.program = c.program, .input_kind = InputKind::pipe, .nonblocking = true});
+    feed_input(child, c.input, false);
+    ASSERT_TRUE(c.on_output ? wait_until_writing_output(child.pid) : wait_until_waiting_for_input(child.pid));
+    const rlimit none{0, 0};
+    ASSERT_EQ(prlimit(child.pid, RLIMIT_NOFILE, &none, nullptr), 0) << std::strerror(errno);
+    std::string output;
+    if (c.on_output)
+        output = read_output(child, 4096);  // room for one more write, then a wait again
+    else
+        feed_input(child, "a", false);  // a byte to read, then a wait again
+    output += read_until(child, ".\r\n", 10);
+    EXPECT_EQ(wait_for(child), exited(EINVAL));
+    EXPECT_TRUE(ends_with_report(output, EINVAL) || c.on_output) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptors, RefusedWaits,
+                         testing::Values(RefusedWait{"Input", "order_two_words", "", false},
+                                         RefusedWait{"Output", "fibonacci", "25\r\n", true}));
 
 // ---- Faults of standard input ----
 

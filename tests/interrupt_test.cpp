@@ -1,15 +1,20 @@
-// The console interrupt (SIGINT) at random moments: the program ends at once with
-// exit status 255 and no report, having passed on a prefix of its output, with no
-// byte twice and none missing before the cut.
+// Requests to end: the console interrupt (SIGINT) at random moments ends the program at
+// once with exit status 255 and no report, having passed on a prefix of its output,
+// with no byte twice and none missing before the cut; SIGTERM and SIGHUP pass the
+// output on and end by the signal; an output that does not move is waited for until a
+// second request.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <random>
 #include <string>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
+#include "dialogue.h"
+#include "expect.h"
 #include "process.h"
 
 namespace {
@@ -23,18 +28,6 @@ struct Writer {
 
 std::ostream& operator<<(std::ostream& out, const Writer& w) { return out << w.name; }
 
-std::string head_of(const Writer& writer, std::size_t bytes)
-{
-    Launch launch;
-    launch.program = writer.program;
-    launch.input = writer.input;
-    Child child = start(launch);
-    const std::string head = read_output(child, bytes);
-    kill(child.pid, SIGKILL);
-    wait_for(child);
-    return head;
-}
-
 class InterruptWhileWriting : public testing::TestWithParam<Writer> {};
 
 // Half the runs read as fast as they can, so that the signal mostly meets the program
@@ -42,7 +35,7 @@ class InterruptWhileWriting : public testing::TestWithParam<Writer> {};
 TEST_P(InterruptWhileWriting, PassesOnAPrefixAndEndsWith255)
 {
     const Writer& writer = GetParam();
-    const std::string reference = head_of(writer, writer.reference_size);
+    const std::string reference = first_output(writer.program, writer.input, writer.reference_size);
     std::mt19937 random(20261222);
     for (int attempt = 0; attempt < 40; ++attempt) {
         const bool slow_reader = attempt % 2 == 1;
@@ -109,21 +102,169 @@ INSTANTIATE_TEST_SUITE_P(
                            "Zadej velikost pole (min. 4, max. 8): Zadej velikost pole (min. 4, max. 8): "
                            "Zadej velikost pole (min. 4, max. 8): Zadej velikost pole (min. 4, max. 8): "}));
 
-// A program started with the interrupt ignored, as a shell starts a background job,
-// keeps ignoring it.
-TEST(InterruptIgnoredAtStart, StaysIgnored)
+// A program started with a signal ignored, as a shell starts a background job or
+// nohup a command, keeps ignoring it.
+class IgnoredAtStart : public testing::TestWithParam<int> {};
+
+TEST_P(IgnoredAtStart, StaysIgnored)
 {
-    Launch launch;
-    launch.program = "count_words";
-    launch.input_kind = InputKind::pipe;
-    launch.interrupt_ignored = true;
-    Child child = start(launch);
+    Child child = start({.program = "count_words", .input_kind = InputKind::pipe, .ignored_signal = GetParam()});
     ASSERT_TRUE(wait_until_reading_input(child.pid));
-    kill(child.pid, SIGINT);
+    kill(child.pid, GetParam());
+    ASSERT_TRUE(wait_until_delivered(child.pid, GetParam()));
     feed_input(child, "a b\r\n", true);
     const std::string output = read_all_output(child);
     EXPECT_EQ(wait_for(child), exited(0));
     EXPECT_TRUE(output.ends_with("Pocet slov: 2\r\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, IgnoredAtStart, testing::Values(SIGINT, SIGTERM, SIGHUP));
+
+// How a request to end is answered: the interrupt with 255, SIGTERM and SIGHUP by the
+// signal itself, so that the parent sees the death by it.
+Exit end_by(int signal_number) { return signal_number == SIGINT ? exited(255) : killed_by(signal_number); }
+
+// The interrupt, SIGTERM and SIGHUP at a prompt, with the output going to a file: the
+// collected title and prompts reach the file.
+class EndRequestedAtAPrompt : public testing::TestWithParam<int> {};
+
+TEST_P(EndRequestedAtAPrompt, PassesTheCollectedOutputOn)
+{
+    const std::string path = temporary_path("prompts");
+    Child child = start({.program = "power_linear", .input_kind = InputKind::pipe, .output_kind = OutputKind::file,
+                         .output_path = path});
+    feed_input(child, "2\r\n", false);
+    ASSERT_TRUE(wait_until_reading_input(child.pid));
+    kill(child.pid, GetParam());
+    EXPECT_EQ(wait_for(child), end_by(GetParam()));
+    EXPECT_EQ(read_file(path), dialogue::linear_title + dialogue::x_prompt + dialogue::n_prompt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndRequestedAtAPrompt, testing::Values(SIGINT, SIGTERM, SIGHUP));
+
+// ---- An output that does not move ----
+// The first request to end passes all collected output on, waiting for the output as
+// long as it takes; a second one, while that wait goes on, ends the program at once.
+
+// Sends the first request to a program that waits for its output, then lets the reader
+// drain the pipe or sends a second request; gives what was written and how it ended.
+Result end_with_stuck_output(Child& child, int signal_number, bool second_request)
+{
+    kill(child.pid, signal_number);
+    EXPECT_TRUE(wait_until_delivered(child.pid, signal_number));
+    EXPECT_TRUE(wait_until_writing_output(child.pid));  // still passing its output on
+    if (second_request) {
+        kill(child.pid, signal_number);
+        EXPECT_TRUE(ends_within(child.pid, 10));  // without a byte more being read
+    }
+    Result result;
+    result.output = read_all_output(child);
+    result.exit = wait_for(child);
+    return result;
+}
+
+struct StuckOutput {
+    std::string name;
+    int signal_number;
+    bool nonblocking;
+    bool second_request;
+};
+
+std::ostream& operator<<(std::ostream& out, const StuckOutput& c) { return out << c.name; }
+
+const auto stuck_outputs = testing::Values(
+    StuckOutput{"InterruptDrained", SIGINT, false, false}, StuckOutput{"InterruptTwice", SIGINT, false, true},
+    StuckOutput{"InterruptDrainedNonBlocking", SIGINT, true, false},
+    StuckOutput{"InterruptTwiceNonBlocking", SIGINT, true, true},
+    StuckOutput{"TerminateDrained", SIGTERM, false, false}, StuckOutput{"TerminateTwice", SIGTERM, false, true},
+    StuckOutput{"HangUpDrainedNonBlocking", SIGHUP, true, false});
+
+// Writing tours to a reader that has stalled (a pager waiting for a key).
+class StuckWhileWriting : public testing::TestWithParam<StuckOutput> {};
+
+TEST_P(StuckWhileWriting, EndsAsRequested)
+{
+    const StuckOutput& c = GetParam();
+    const std::string reference = first_output("knight_tours", "7\r\n", 1 << 20);
+    Child child = start({.program = "knight_tours", .input = "7\r\n", .nonblocking = c.nonblocking});
+    ASSERT_TRUE(wait_until_writing_output(child.pid));
+    const Result result = end_with_stuck_output(child, c.signal_number, c.second_request);
+    EXPECT_EQ(result.exit, end_by(c.signal_number));
+    ASSERT_TRUE(result.output == reference.substr(0, result.output.size())) << "not a prefix of the output";
+    if (!c.second_request) {
+        EXPECT_EQ(result.output.size() % 128, 0u) << "the block being written is passed on whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, StuckWhileWriting, stuck_outputs);
+
+// Waiting for input with the output pipe full and a prompt collected: 270 empty lines
+// given to count_words fill a pipe of 4096 bytes with 32 blocks, and leave 7 bytes of
+// the next prompt collected.
+class StuckWhileWaiting : public testing::TestWithParam<StuckOutput> {};
+
+TEST_P(StuckWhileWaiting, EndsAsRequested)
+{
+    const StuckOutput& c = GetParam();
+    std::string prompts = dialogue::count_title;
+    for (int prompt = 0; prompt < 271; ++prompt)
+        prompts += dialogue::sentence_prompt;
+    ASSERT_EQ(prompts.size(), 4103u);
+    Child child = start({.program = "count_words", .input_kind = InputKind::pipe, .nonblocking = c.nonblocking,
+                         .output_pipe_size = 4096});
+    std::string empty_lines;
+    for (int line = 0; line < 270; ++line)
+        empty_lines += "\r\n";
+    feed_input(child, empty_lines, false);
+    ASSERT_TRUE(wait_until_waiting_for_input(child.pid));
+    const Result result = end_with_stuck_output(child, c.signal_number, c.second_request);
+    EXPECT_EQ(result.exit, end_by(c.signal_number));
+    EXPECT_EQ(result.output, c.second_request ? prompts.substr(0, 4096) : prompts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, StuckWhileWaiting, stuck_outputs);
+
+// ---- An interrupt around a run-time error ----
+// The report appears exactly when the status is its code: an interrupt before the
+// report ends with 255 and no report; one once the report has begun lets it finish.
+// Answers 3 bring the prompt back (38 bytes each), then x is no number. With 108
+// prompts the program waits to pass on their last 8 bytes, before the report; with 107
+// they all fit in the pipe of 4096 bytes, and the report (33 bytes) does not.
+struct AroundReport {
+    std::string name;
+    int prompts;
+    bool second_interrupt;
+    int status;
+};
+
+std::ostream& operator<<(std::ostream& out, const AroundReport& c) { return out << c.name; }
+
+class InterruptAroundReport : public testing::TestWithParam<AroundReport> {};
+
+TEST_P(InterruptAroundReport, ReportAppearsExactlyWithItsCode)
+{
+    const AroundReport& c = GetParam();
+    std::string input, prompts;
+    for (int prompt = 0; prompt < c.prompts; ++prompt) {
+        input += prompt + 1 < c.prompts ? "3\r\n" : "x\r\n";
+        prompts += dialogue::tours_prompt;
+    }
+    Child child = start({.program = "knight_tours", .input = input, .output_pipe_size = 4096});
+    ASSERT_TRUE(wait_until_writing_output(child.pid));
+    const Result result = end_with_stuck_output(child, SIGINT, c.second_interrupt);
+    EXPECT_EQ(result.exit, exited(c.status));
+    if (c.status == 106) {
+        ASSERT_TRUE(ends_with_report(result.output, 106)) << result.output;
+        EXPECT_EQ(before_report(result.output), prompts);
+    } else {
+        EXPECT_EQ(result.output, c.second_interrupt ? prompts.substr(0, 4096) : prompts);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, InterruptAroundReport,
+                         testing::Values(AroundReport{"BeforeTheReport", 108, false, 255},
+                                         AroundReport{"BeforeTheReportTwice", 108, true, 255},
+                                         AroundReport{"ReportBegun", 107, false, 106},
+                                         AroundReport{"ReportBegunTwice", 107, true, 255}));
 
 }  // namespace

@@ -2,7 +2,6 @@
 // follows every path to its end: the same bytes, in the same order.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 
 #include "process.h"
@@ -10,18 +9,6 @@
 namespace {
 
 const std::string literal = std::string(REFERENCE_DIR) + "/knight_tours_literal";
-
-std::string head_of(const std::string& program, const std::string& input, std::size_t bytes)
-{
-    Launch launch;
-    launch.program = program;
-    launch.input = input;
-    Child child = start(launch);
-    const std::string head = read_output(child, bytes);
-    kill(child.pid, SIGKILL);
-    wait_for(child);
-    return head;
-}
 
 TEST(Search, SameAsTheLiteralSearchForSmallBoards)
 {
@@ -36,8 +23,8 @@ TEST(Search, SameAsTheLiteralSearchForSmallBoards)
 TEST(Search, SameFirstThousandToursOfSizeSeven)
 {
     const std::size_t enough = 200000;  // a size-7 block is under 200 bytes
-    const std::string fast = head_of("knight_tours", "7\r\n", enough);
-    const std::string reference = head_of(literal, "7\r\n", enough);
+    const std::string fast = first_output("knight_tours", "7\r\n", enough);
+    const std::string reference = first_output(literal, "7\r\n", enough);
     const std::size_t end = reference.find("\r\n1001. reseni\r\n");
     ASSERT_NE(end, std::string::npos);
     ASSERT_GE(fast.size(), end);

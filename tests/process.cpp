@@ -5,7 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <arpa/inet.h>
 #include <fstream>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -13,6 +18,7 @@
 #include <sys/wait.h>
 #include <chrono>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 #ifndef PROGRAM_DIR
@@ -63,6 +69,34 @@ void bind(int target, int fd)
     }
 }
 
+// A TCP connection on the loopback with the segment size of an Ethernet link and
+// small buffers, so that the program's writes meet a full socket soon and a socket
+// that takes part of a write: gives the near end (for the program) and the far end.
+std::pair<int, int> loopback_connection()
+{
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, 1) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        fail("listen");
+    const int segment = 1448, send_buffer = 16384, receive_buffer = 4096;
+    setsockopt(listener, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+    const int near_end = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    setsockopt(near_end, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+    setsockopt(near_end, SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
+    if (connect(near_end, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        fail("connect");
+    const int far_end = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (far_end < 0)
+        fail("accept");
+    setsockopt(far_end, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
+    close(listener);
+    return {near_end, far_end};
+}
+
 }  // namespace
 
 std::string program_path(const std::string& program)
@@ -106,6 +140,10 @@ Child start(const Launch& launch)
         fail("pipe");
     if (launch.output_kind == OutputKind::pipe && pipe2(out_pipe, O_CLOEXEC) != 0)
         fail("pipe");
+    if (launch.output_kind == OutputKind::socket)
+        std::tie(out_pipe[1], out_pipe[0]) = loopback_connection();
+    if (launch.output_pipe_size > 0 && fcntl(out_pipe[1], F_SETPIPE_SZ, launch.output_pipe_size) < 0)
+        fail("F_SETPIPE_SZ");
 
     if (launch.nonblocking) {
         for (int fd : {in_pipe[0], out_pipe[1]})
@@ -126,7 +164,8 @@ Child start(const Launch& launch)
         }
         int out = -1;
         switch (launch.output_kind) {
-        case OutputKind::pipe: out = dup(out_pipe[1]); break;
+        case OutputKind::pipe:
+        case OutputKind::socket: out = dup(out_pipe[1]); break;
         case OutputKind::file: out = open(launch.output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644); break;
         case OutputKind::closed: out = -1; break;
         case OutputKind::dev_full: out = open("/dev/full", O_WRONLY); break;
@@ -141,10 +180,10 @@ Child start(const Launch& launch)
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        for (int sig : {SIGINT, SIGPIPE, SIGXFSZ})
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ})
             signal(sig, SIG_DFL);
-        if (launch.interrupt_ignored)
-            signal(SIGINT, SIG_IGN);
+        if (launch.ignored_signal != 0)
+            signal(launch.ignored_signal, SIG_IGN);
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -199,20 +238,96 @@ void feed_repeated(Child& child, char byte, std::size_t count)
     write_all(child.input, piece.substr(0, count));
 }
 
-bool wait_until_reading_input(pid_t pid)
+std::string read_until(Child& child, const std::string& expected, double seconds)
 {
-    // /proc/PID/syscall names the system call a blocked process waits in, then its
-    // arguments: a read of descriptor 0 shows as "<read> 0x0 ...".
-    const std::string path = "/proc/" + std::to_string(pid) + "/syscall";
-    const std::string reading = std::to_string(SYS_read) + " 0x0 ";
+    std::string bytes;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!bytes.ends_with(expected) && std::chrono::steady_clock::now() < deadline) {
+        pollfd ready{child.output, POLLIN, 0};
+        if (poll(&ready, 1, 10) <= 0)
+            continue;
+        char chunk[65536];
+        const ssize_t n = read(child.output, chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+namespace {
+
+// /proc/PID/syscall names the system call a blocked process waits in, then its
+// arguments: a read of descriptor 0 shows as "<read> 0x0 ...".
+bool in_call_now(pid_t pid, long call, int descriptor)
+{
+    std::ifstream state("/proc/" + std::to_string(pid) + "/syscall");
+    std::string line;
+    std::getline(state, line);
+    std::string expected = std::to_string(call) + " ";
+    if (descriptor >= 0) {
+        char argument[32];
+        std::snprintf(argument, sizeof argument, "0x%x ", descriptor);
+        expected += argument;
+    }
+    return line.rfind(expected, 0) == 0;
+}
+
+bool in_poll_now(pid_t pid) { return in_call_now(pid, SYS_poll, -1) || in_call_now(pid, SYS_ppoll, -1); }
+
+template <typename Condition>
+bool wait_until(Condition condition)
+{
     for (int tries = 0; tries < 10000; ++tries) {
-        std::ifstream call(path);
-        std::string line;
-        std::getline(call, line);
-        if (line.rfind(reading, 0) == 0)
+        if (condition())
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return false;
+}
+
+}  // namespace
+
+bool wait_until_in_call(pid_t pid, long call, int descriptor)
+{
+    return wait_until([&] { return in_call_now(pid, call, descriptor); });
+}
+
+bool wait_until_reading_input(pid_t pid) { return wait_until_in_call(pid, SYS_read, STDIN_FILENO); }
+
+bool wait_until_waiting_for_input(pid_t pid)
+{
+    return wait_until([pid] { return in_call_now(pid, SYS_read, STDIN_FILENO) || in_poll_now(pid); });
+}
+
+bool wait_until_writing_output(pid_t pid)
+{
+    return wait_until([pid] { return in_call_now(pid, SYS_write, STDOUT_FILENO) || in_poll_now(pid); });
+}
+
+bool wait_until_delivered(pid_t pid, int signal_number)
+{
+    const unsigned long bit = 1ul << (signal_number - 1);
+    return wait_until([&] {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        bool pending = false;
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0)
+                pending = pending || (std::stoul(line.substr(7), nullptr, 16) & bit) != 0;
+        }
+        return !pending;
+    });
+}
+
+bool ends_within(pid_t pid, double seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    do {
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (std::chrono::steady_clock::now() < deadline);
     return false;
 }
 
@@ -259,6 +374,15 @@ Result run(const Launch& launch)
         feeder.join();
     result.exit = wait_for(child);
     return result;
+}
+
+std::string first_output(const std::string& program, const std::string& input, std::size_t bytes)
+{
+    Child child = start({.program = program, .input = input});
+    const std::string head = read_output(child, bytes);
+    kill(child.pid, SIGKILL);
+    wait_for(child);
+    return head;
 }
 
 Result run(const std::string& program, const std::string& input)

@@ -6,18 +6,20 @@
 #include <sys/types.h>
 
 enum class InputKind { file, pipe, closed, directory, descriptor };
-enum class OutputKind { pipe, file, closed, dev_full, dev_null };
+// socket: a TCP connection on the loopback, whose far end the test reads.
+enum class OutputKind { pipe, file, closed, dev_full, dev_null, socket };
 
 struct Launch {
-    std::string program;          // name of a program in the build's bin folder, or a path
-    std::string input;            // the bytes of standard input (file or pipe)
+    std::string program{};        // name of a program in the build's bin folder, or a path
+    std::string input{};          // the bytes of standard input (file or pipe)
     InputKind input_kind = InputKind::file;
     OutputKind output_kind = OutputKind::pipe;
     long file_size_limit = -1;    // RLIMIT_FSIZE for the child, when not negative
-    std::string output_path;      // the file, for OutputKind::file
+    std::string output_path{};    // the file, for OutputKind::file
     int input_descriptor = -1;    // for InputKind::descriptor
-    bool nonblocking = false;     // the pipes given to the program are non-blocking
-    bool interrupt_ignored = false;  // started with SIGINT ignored, as a background job
+    bool nonblocking = false;     // the pipes or the socket given to the program are non-blocking
+    int ignored_signal = 0;       // started with this signal ignored, as a background job is
+    int output_pipe_size = 0;     // the capacity of the output pipe in bytes, when not 0
 };
 
 struct Exit {
@@ -27,6 +29,7 @@ struct Exit {
 
 inline bool operator==(const Exit& a, const Exit& b) { return a.signaled == b.signaled && a.code == b.code; }
 inline Exit exited(int code) { return {false, code}; }
+inline Exit killed_by(int signal_number) { return {true, signal_number}; }
 
 struct Child {
     pid_t pid = -1;
@@ -44,8 +47,23 @@ void feed_input(Child& child, const std::string& bytes, bool close_after);
 // Writes count copies of byte, a piece at a time, so that no test holds them all.
 void feed_repeated(Child& child, char byte, std::size_t count);
 Exit wait_for(Child& child);
+// Reads until the output ends with expected, or seconds pass; gives what came.
+std::string read_until(Child& child, const std::string& expected, double seconds = 10);
+// Waits until the child waits in the system call number call on descriptor (the first
+// argument), or in the call alone when descriptor is negative.
+bool wait_until_in_call(pid_t pid, long call, int descriptor);
 // Waits until the child waits in a read of its standard input.
 bool wait_until_reading_input(pid_t pid);
+// Waits until the child waits for input, in the read or, when its input is
+// non-blocking, in a wait for the descriptor.
+bool wait_until_waiting_for_input(pid_t pid);
+// Waits until the child waits to write to its standard output, in the write or in a
+// wait for the descriptor.
+bool wait_until_writing_output(pid_t pid);
+// Waits until a signal sent to the child is no longer pending: it has been delivered.
+bool wait_until_delivered(pid_t pid, int signal_number);
+// Waits until the child has ended, or seconds pass, leaving it to wait_for.
+bool ends_within(pid_t pid, double seconds);
 // The peak resident memory of the running program so far, in KB (since its exec).
 long peak_memory_kb(pid_t pid);
 
@@ -53,6 +71,10 @@ struct Result {
     std::string output;
     Exit exit;
 };
+
+// Starts a program, reads the first bytes of its output (fewer if it ends before),
+// and kills it.
+std::string first_output(const std::string& program, const std::string& input, std::size_t bytes);
 
 // Runs a program to its end with the whole input given at once.
 Result run(const Launch& launch);
