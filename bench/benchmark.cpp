@@ -26,7 +26,7 @@ struct Run {
 
 // Runs argv with input on standard input, drains its output, and times it.
 Run timed(const std::vector<std::string>& argv, const std::string& input, const char* environment = nullptr,
-          std::string* kept = nullptr)
+    std::string* kept = nullptr)
 {
     int out[2], err[2], in[2];
     if (pipe(out) != 0 || pipe(err) != 0 || pipe(in) != 0)
@@ -91,8 +91,8 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void against_floor(const std::string& title, const std::string& program, const std::string& input, int repetitions,
-                   double target)
+void against_floor(
+    const std::string& title, const std::string& program, const std::string& input, int repetitions, double target)
 {
     const std::string file = output_file(program, input);
     std::vector<double> program_times, floor_times;
@@ -107,7 +107,7 @@ void against_floor(const std::string& title, const std::string& program, const s
     unlink(file.c_str());
     const double ratio = median(program_times) / median(floor_times);
     std::printf("%-34s %12zu bytes  program %7.3f s  floor %7.3f s  ratio %5.2f  (target %.2f: %s)\n", title.c_str(),
-                bytes, median(program_times), median(floor_times), ratio, target, ratio <= target ? "met" : "MISSED");
+        bytes, median(program_times), median(floor_times), ratio, target, ratio <= target ? "met" : "MISSED");
 }
 
 // The node count that a counting build says on standard error.
@@ -131,15 +131,15 @@ void against_literal(const std::string& title, const std::string& input, const c
     }
     const double nodes_ratio = std::stod(literal_nodes) / std::stod(fast_nodes);
     std::printf("%-34s nodes %11s vs literal %11s (%.0f times fewer)  time %7.3f s vs %7.3f s (%.1f times faster)\n",
-                title.c_str(), fast_nodes.c_str(), literal_nodes.c_str(), nodes_ratio, median(fast_times),
-                median(literal_times), median(literal_times) / median(fast_times));
+        title.c_str(), fast_nodes.c_str(), literal_nodes.c_str(), nodes_ratio, median(fast_times),
+        median(literal_times), median(literal_times) / median(fast_times));
 }
 
 void nodes_alone(const std::string& title, const std::string& input)
 {
     const Run fast = timed({bench_dir + "/knight_tours_counting"}, input);
     std::printf("%-34s nodes %11s (the literal search: one per path, about 19.4 billion)  time %7.3f s\n",
-                title.c_str(), nodes_of(fast).c_str(), fast.seconds);
+        title.c_str(), nodes_of(fast).c_str(), fast.seconds);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ std::uint64_t last_tour_count;
 // The main block and clear_board run the guard once, print_tour once per tour.
 void say_nodes()
 {
-    const std::string line = "nodes " + std::to_string(guard_calls - 2 - last_tour_count) + " tours " +
-                             std::to_string(last_tour_count) + "\n";
+    const std::string line = "nodes " + std::to_string(guard_calls - 2 - last_tour_count) + " tours "
+        + std::to_string(last_tour_count) + "\n";
     (void)!write(STDERR_FILENO, line.data(), line.size());
 }
 

@@ -31,8 +31,8 @@ void note_caller(const void* return_address) { operation_caller = return_address
 // The offset of that return address in the executable: the same at every start.
 std::uint32_t error_location()
 {
-    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(operation_caller) -
-                                      reinterpret_cast<std::uintptr_t>(&__executable_start));
+    return static_cast<std::uint32_t>(
+        reinterpret_cast<std::uintptr_t>(operation_caller) - reinterpret_cast<std::uintptr_t>(&__executable_start));
 }
 
 // ---- Signals that ask for the end: the interrupt, SIGTERM and SIGHUP ----
@@ -76,7 +76,7 @@ extern "C" void on_termination_request(int signal_number)
         end_by(signal_number);
     requested_signal = signal_number;
     if (reporting || passing_on_now())
-        return;  // the main path finishes its write and then ends
+        return;                     // the main path finishes its write and then ends
     unblock_termination_signals();  // so that a second request can end the wait below
     pass_on_from_handler();
     end_by(signal_number);

@@ -147,4 +147,3 @@ std::optional<std::int32_t> take_number(InputStream& input)
         take_rest_of_line(input, nullptr);
     return value;
 }
-

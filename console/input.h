@@ -19,8 +19,8 @@ struct InputStream {
     // A terminal delivers Enter as LF: then LF ends a line just as CR does.
     bool lf_ends_line = false;
     unsigned char bytes[4096] = {};
-    int next = 0;  // the first byte held and not yet taken
-    int end = 0;   // the end of the bytes held
+    int next = 0;                // the first byte held and not yet taken
+    int end = 0;                 // the end of the bytes held
     bool ended = false;          // a look found no byte, or found a Ctrl-Z
     bool lf_may_follow = false;  // a CR ended the last line: an LF next belongs to it
 };

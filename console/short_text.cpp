@@ -53,10 +53,8 @@ void delete_text(ShortText& text, std::int16_t start, std::int16_t count)
 {
     if (count <= 0 || start <= 0 || start > short_text_capacity || start > text.length)
         return;
-    const int removed = std::min<int>(std::min<int>(count, short_text_capacity),
-                                      text.length - start + 1);
+    const int removed = std::min<int>(std::min<int>(count, short_text_capacity), text.length - start + 1);
     const int kept_after = text.length - (start - 1) - removed;
-    std::memmove(text.chars + start - 1, text.chars + start - 1 + removed,
-                 static_cast<std::size_t>(kept_after));
+    std::memmove(text.chars + start - 1, text.chars + start - 1 + removed, static_cast<std::size_t>(kept_after));
     text.length = static_cast<std::uint8_t>(text.length - removed);
 }

@@ -13,10 +13,7 @@ struct ShortText {
 };
 
 // The byte at position 1 to length.
-inline unsigned char char_at(const ShortText& text, int position)
-{
-    return text.chars[position - 1];
-}
+inline unsigned char char_at(const ShortText& text, int position) { return text.chars[position - 1]; }
 
 // A text holding the given bytes, cut at the capacity (the assignment of a literal).
 ShortText to_short_text(std::string_view bytes);

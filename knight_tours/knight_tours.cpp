@@ -49,10 +49,7 @@ constexpr int loop_routine_call = return_address + saved_frame;
 constexpr int loop_routine_frame = 2 + 2 + 2 + 2;
 constexpr int main_frame = 0;
 
-bool on_board(int column, int row)
-{
-    return column >= 1 && column <= column_count && row >= 1 && row <= row_count;
-}
+bool on_board(int column, int row) { return column >= 1 && column <= column_count && row >= 1 && row <= row_count; }
 
 int cell_index(int column, int row) { return column * 9 + row; }
 

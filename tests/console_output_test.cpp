@@ -15,8 +15,8 @@ const std::string probe = std::string(REFERENCE_DIR) + "/console_probe";
 
 std::string probe_output()
 {
-    return "|   |   ab|abcdef|xy|   x|y| -5|1234|  7|0|-2147483648|  18446744073709551615|" + std::string(18, ' ') +
-           "42\r\n" + std::string(299, ' ') + "9" + std::string(199, ' ') + "z" + std::string(32764, ' ') + "end\r\n";
+    return "|   |   ab|abcdef|xy|   x|y| -5|1234|  7|0|-2147483648|  18446744073709551615|" + std::string(18, ' ')
+        + "42\r\n" + std::string(299, ' ') + "9" + std::string(199, ' ') + "z" + std::string(32764, ' ') + "end\r\n";
 }
 
 TEST(Fields, AreRightAlignedInTheirWidthAndNeverCut)
@@ -91,13 +91,10 @@ TEST_P(Location, NamesTheCallInTheProgramsOwnCodeTheSameEveryTime)
     EXPECT_NE(line.find(c.call), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, Location,
+INSTANTIATE_TEST_SUITE_P(Failures, Location,
     testing::Values(LocationCase{"BadNumber", "knight_tours", "x\r\n", 106, "knight_tours.cpp", "read_number"},
-                    LocationCase{"StackRunsOut", "power_linear", "1\r\n2000\r\n", 202, "power_linear.cpp",
-                                 "stack_guard"},
-                    LocationCase{"InputEnded", "count_words", "", 100, "count_words.cpp", "run_error"},
-                    LocationCase{"BadBase", "power_halving", "1.0\r\n", 106, "power_halving.cpp",
-                                 "read_number"}));
+        LocationCase{"StackRunsOut", "power_linear", "1\r\n2000\r\n", 202, "power_linear.cpp", "stack_guard"},
+        LocationCase{"InputEnded", "count_words", "", 100, "count_words.cpp", "run_error"},
+        LocationCase{"BadBase", "power_halving", "1.0\r\n", 106, "power_halving.cpp", "read_number"}));
 
 }  // namespace

@@ -5,10 +5,13 @@
 
 #include <string>
 
+#include "dialogue.h"
 #include "process.h"
 #include "program_case.h"
 
 namespace {
+
+using namespace dialogue;
 
 class EndOfInput : public testing::TestWithParam<ProgramCase> {};
 
@@ -18,40 +21,42 @@ TEST_P(EndOfInput, EndsTheRunWithoutWaiting)
     expect_case(GetParam(), InputKind::pipe);
 }
 
-const std::string linear = "Vypocet X^N (X na N-tou)\r\nZadejte X: Zadejte N: ";
-const std::string halving = "Vypocet X^N (X na N-tou) - verze 2 (suda-licha)\r\nZadejte X: Zadejte N: ";
-const std::string fibonacci = "Vypocet n-teho clenu Fibonacciho posloupnosti\r\nZadejte N: ";
-const std::string two = "\r\nProgram vypise dve zadana slova podle abecedy.\r\nZadejte 1. slovo: Zadejte 2. slovo: ";
-const std::string three = two + "Zadejte 3. slovo: ";
-const std::string count = "\r\nProgram vypise pocet slov ve vete.\r\n";
-const std::string squeeze = "\r\nProgram odstrani ze zadaneho textu vicenasobne mezery.\r\nZadejte text:  Upraveny text: ";
-const std::string letters = "\r\nProgram vypise zadany text pozpatku po pismenech.\r\nZadejte text:  Text pozpatku: ";
-const std::string words = "Program vypise zadany text pozpatku po slovech.\r\nZadejte text:  Text pozpatku: ";
-const std::string tours = "Zadej velikost pole (min. 4, max. 8): ";
+const std::string linear = linear_title + x_prompt + n_prompt;
+const std::string halving = halving_title + x_prompt + n_prompt;
+const std::string fibonacci = fibonacci_title + n_prompt;
+const std::string two = words_in_order_title + first_word_prompt + second_word_prompt;
+const std::string three = two + third_word_prompt;
+const std::string squeeze = squeeze_title + text_prompt + "Upraveny text: ";
+const std::string letters = letters_title + text_prompt + "Text pozpatku: ";
+const std::string words = words_title + text_prompt + "Text pozpatku: ";
 
-INSTANTIATE_TEST_SUITE_P(
-    AtEveryPrompt, EndOfInput,
-    testing::Values(
-        ProgramCase{"ToursAtTheFirstPrompt", "knight_tours", "", tours, 100},
-        ProgramCase{"ToursAtTheSecondPrompt", "knight_tours", "9\r\n", tours + tours, 100},
-        ProgramCase{"ToursAfterALoneCr", "knight_tours", "3\r", tours + tours, 100},
+INSTANTIATE_TEST_SUITE_P(AtEveryPrompt, EndOfInput,
+    testing::Values(ProgramCase{"ToursAtTheFirstPrompt", "knight_tours", "", tours_prompt, 100},
+        ProgramCase{"ToursAtTheSecondPrompt", "knight_tours", "9\r\n", tours_prompt + tours_prompt, 100},
+        ProgramCase{"ToursAfterALoneCr", "knight_tours", "3\r", tours_prompt + tours_prompt, 100},
         ProgramCase{"LinearAtX", "power_linear", "", linear + "0^0 neni definovano.\r\n", 0},
         ProgramCase{"LinearAtN", "power_linear", "5\r\n", linear + "Volana fukce X_NA_N(5, 0)\r\n5^0 = 1\r\n", 0},
-        ProgramCase{"LinearInsideN", "power_linear", "5\r\n3", linear + "Volana fukce X_NA_N(5, 3)\r\nVolana fukce X_NA_N(5, 2)\r\n"
-                                                            "Volana fukce X_NA_N(5, 1)\r\n5^3 = 125\r\n", 0},
+        ProgramCase{"LinearInsideN", "power_linear", "5\r\n3",
+            linear
+                + "Volana fukce X_NA_N(5, 3)\r\nVolana fukce X_NA_N(5, 2)\r\n"
+                  "Volana fukce X_NA_N(5, 1)\r\n5^3 = 125\r\n",
+            0},
         ProgramCase{"HalvingAtX", "power_halving", "", halving + "0^0 neni definovano.\r\n", 0},
         ProgramCase{"HalvingAtN", "power_halving", "-2\r\n", halving + "Volana fukce X_NA_N(-2, 0)\r\n-2^0 = 1\r\n", 0},
-        ProgramCase{"FibonacciAtN", "fibonacci", "", fibonacci + "Volana fukce Fib(0)\r\n0. clen Fibonacciho posloupnosti = 1\r\n", 0},
+        ProgramCase{"FibonacciAtN", "fibonacci", "",
+            fibonacci + "Volana fukce Fib(0)\r\n0. clen Fibonacciho posloupnosti = 1\r\n", 0},
         ProgramCase{"TwoWordsAtTheFirst", "order_two_words", "", two + ", \r\n", 0},
         ProgramCase{"TwoWordsAtTheSecond", "order_two_words", "a\r\n", two + ", a\r\n", 0},
         ProgramCase{"TwoWordsInsideTheFirst", "order_two_words", "b", two + ", b\r\n", 0},
         ProgramCase{"ThreeWordsAtTheFirst", "order_three_words", "", three + ", , , \b\b \r\n", 0},
         ProgramCase{"ThreeWordsAtTheSecond", "order_three_words", "b\r\n", three + ", , b, \b\b \r\n", 0},
         ProgramCase{"ThreeWordsAtTheThird", "order_three_words", "b\r\na\r\n", three + ", a, b, \b\b \r\n", 0},
-        ProgramCase{"CountAtTheFirstPrompt", "count_words", "", count + "Zadejte vetu:  ", 100},
-        ProgramCase{"CountAfterALoneCr", "count_words", "\r", count + "Zadejte vetu:  Zadejte vetu:  ", 100},
-        ProgramCase{"CountAtALaterPrompt", "count_words", "\r\n\r\n", count + "Zadejte vetu:  Zadejte vetu:  Zadejte vetu:  ", 100},
-        ProgramCase{"CountInsideASentence", "count_words", "\r\nab cd", count + "Zadejte vetu:  Zadejte vetu:  Pocet slov: 2\r\n", 0},
+        ProgramCase{"CountAtTheFirstPrompt", "count_words", "", count_title + sentence_prompt, 100},
+        ProgramCase{"CountAfterALoneCr", "count_words", "\r", count_title + sentence_prompt + sentence_prompt, 100},
+        ProgramCase{"CountAtALaterPrompt", "count_words", "\r\n\r\n",
+            count_title + sentence_prompt + sentence_prompt + sentence_prompt, 100},
+        ProgramCase{"CountInsideASentence", "count_words", "\r\nab cd",
+            count_title + sentence_prompt + sentence_prompt + "Pocet slov: 2\r\n", 0},
         ProgramCase{"Squeeze", "squeeze_spaces", "", squeeze + "\r\n", 0},
         ProgramCase{"Letters", "reverse_letters", "", letters + "\r\n", 0},
         ProgramCase{"Words", "reverse_words", "", words + "\r\n", 0}));
@@ -81,8 +86,8 @@ TEST_P(LoneCrOnALivePipe, EndsTheLineAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LoneCrOnALivePipe,
-                         testing::Values(LiveLines{"knight_tours", "5\r"}, LiveLines{"order_two_words", "pes\rkocka\r"},
-                                         LiveLines{"power_linear", "2\r3\r"}));
+    testing::Values(LiveLines{"knight_tours", "5\r"}, LiveLines{"order_two_words", "pes\rkocka\r"},
+        LiveLines{"power_linear", "2\r3\r"}));
 
 // Written to a file, the three-word result line keeps its backspaces as bytes.
 TEST(Files, ThreeWordsKeepTheBackspacesAsBytes)

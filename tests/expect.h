@@ -23,10 +23,7 @@ inline bool ends_with_report(const std::string& output, int code)
 }
 
 // Output without its trailing report (which ends_with_report has checked).
-inline std::string before_report(const std::string& output)
-{
-    return output.substr(0, output.size() - 33);
-}
+inline std::string before_report(const std::string& output) { return output.substr(0, output.size() - 33); }
 
 inline std::size_t count_of(const std::string& text, const std::string& part)
 {

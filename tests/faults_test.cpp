@@ -21,17 +21,20 @@
 #include <unistd.h>
 
 #include "expect.h"
+#include "dialogue.h"
 #include "process.h"
 
 namespace {
+
+using namespace dialogue;
 
 // ---- Faults of standard output ----
 
 struct Workload {
     std::string name;
     std::string program;
-    std::string input;     // a run that ends, for its full output
-    std::string endless;   // a run that writes for longer than any test waits
+    std::string input;    // a run that ends, for its full output
+    std::string endless;  // a run that writes for longer than any test waits
 };
 
 std::ostream& operator<<(std::ostream& out, const Workload& w) { return out << w.name; }
@@ -97,7 +100,8 @@ TEST_P(OutputFaults, FileSizeLimitGives101AndKeepsTheFirstBytes)
 // A small file system of its own, mounted for the test where the machine allows it.
 class SmallDisk {
 public:
-    explicit SmallDisk(const std::string& size) : folder_(temporary_path("disk"))
+    explicit SmallDisk(const std::string& size)
+        : folder_(temporary_path("disk"))
     {
         mkdir(folder_.c_str(), 0755);
         mounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
@@ -114,8 +118,7 @@ public:
     {
         const int fd = open(path("filler").c_str(), O_WRONLY | O_CREAT, 0644);
         const std::string block(4096, 'f');
-        while (write(fd, block.data(), block.size()) > 0) {
-        }
+        while (write(fd, block.data(), block.size()) > 0) {}
         close(fd);
     }
 
@@ -175,8 +178,8 @@ TEST(NonBlockingPipes, AreWaitedFor)
 // reader or the program is stopped and continued now and then.
 struct SocketReader {
     std::string name;
-    bool nonblocking;
-    bool stops_the_program;
+    bool nonblocking = false;
+    bool stops_the_program = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const SocketReader& r) { return out << r.name; }
@@ -186,8 +189,10 @@ class PartialWrites : public testing::TestWithParam<SocketReader> {};
 TEST_P(PartialWrites, AreContinuedWithTheRest)
 {
     const std::string full = run("fibonacci", "20\r\n").output;
-    Child child = start({.program = "fibonacci", .input = "20\r\n", .output_kind = OutputKind::socket,
-                         .nonblocking = GetParam().nonblocking});
+    Child child = start({.program = "fibonacci",
+        .input = "20\r\n",
+        .output_kind = OutputKind::socket,
+        .nonblocking = GetParam().nonblocking});
     std::string output;
     for (int piece = 1;; ++piece) {
         const std::string got = read_output(child, 1448);
@@ -208,8 +213,8 @@ TEST_P(PartialWrites, AreContinuedWithTheRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, PartialWrites,
-                         testing::Values(SocketReader{"NonBlockingSlowReader", true, false},
-                                         SocketReader{"StoppedAndContinued", false, true}));
+    testing::Values(SocketReader{.name = "NonBlockingSlowReader", .nonblocking = true},
+        SocketReader{.name = "StoppedAndContinued", .stops_the_program = true}));
 
 // A wait that the system refuses (poll with the descriptor limit lowered to 0) ends
 // the program with the system's error number, instead of trying again at full speed.
@@ -217,7 +222,7 @@ struct RefusedWait {
     std::string name;
     std::string program;
     std::string input;  // given before the wait; for the output, what fills the pipe
-    bool on_output;
+    bool on_output = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const RefusedWait& r) { return out << r.name; }
@@ -243,8 +248,8 @@ TEST_P(RefusedWaits, EndWithTheSystemsErrorNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptors, RefusedWaits,
-                         testing::Values(RefusedWait{"Input", "order_two_words", "", false},
-                                         RefusedWait{"Output", "fibonacci", "25\r\n", true}));
+    testing::Values(RefusedWait{.name = "Input", .program = "order_two_words", .input = ""},
+        RefusedWait{.name = "Output", .program = "fibonacci", .input = "25\r\n", .on_output = true}));
 
 // ---- Faults of standard input ----
 
@@ -255,8 +260,7 @@ struct FirstRead {
 
 std::ostream& operator<<(std::ostream& out, const FirstRead& f) { return out << f.program; }
 
-const std::string two_words = "\r\nProgram vypise dve zadana slova podle abecedy.\r\nZadejte 1. slovo: ";
-const std::string text_prompt = "Zadejte text:  ";
+const std::string two_words = words_in_order_title + first_word_prompt;
 
 class InputFaults : public testing::TestWithParam<FirstRead> {};
 
@@ -274,18 +278,14 @@ TEST_P(InputFaults, UnreadableInputGivesItsCodeWithTheReport)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, InputFaults,
-    testing::Values(
-        FirstRead{"knight_tours", "Zadej velikost pole (min. 4, max. 8): "},
-        FirstRead{"power_linear", "Vypocet X^N (X na N-tou)\r\nZadejte X: "},
-        FirstRead{"power_halving", "Vypocet X^N (X na N-tou) - verze 2 (suda-licha)\r\nZadejte X: "},
-        FirstRead{"fibonacci", "Vypocet n-teho clenu Fibonacciho posloupnosti\r\nZadejte N: "},
+INSTANTIATE_TEST_SUITE_P(Programs, InputFaults,
+    testing::Values(FirstRead{"knight_tours", tours_prompt}, FirstRead{"power_linear", linear_title + x_prompt},
+        FirstRead{"power_halving", halving_title + x_prompt}, FirstRead{"fibonacci", fibonacci_title + n_prompt},
         FirstRead{"order_two_words", two_words}, FirstRead{"order_three_words", two_words},
-        FirstRead{"count_words", "\r\nProgram vypise pocet slov ve vete.\r\nZadejte vetu:  "},
-        FirstRead{"squeeze_spaces", "\r\nProgram odstrani ze zadaneho textu vicenasobne mezery.\r\n" + text_prompt},
-        FirstRead{"reverse_letters", "\r\nProgram vypise zadany text pozpatku po pismenech.\r\n" + text_prompt},
-        FirstRead{"reverse_words", "Program vypise zadany text pozpatku po slovech.\r\n" + text_prompt}));
+        FirstRead{"count_words", count_title + sentence_prompt},
+        FirstRead{"squeeze_spaces", squeeze_title + text_prompt},
+        FirstRead{"reverse_letters", letters_title + text_prompt},
+        FirstRead{"reverse_words", words_title + text_prompt}));
 
 // A read that fails in the middle of a run: standard input is a TCP connection on
 // the loopback whose far end delivers one line and then resets the connection.
@@ -319,7 +319,7 @@ TEST(InputFaults, ReadFailingMidRunGivesItsCodeWithTheReport)
     const std::string output = read_all_output(child);
     EXPECT_EQ(wait_for(child), exited(ECONNRESET));
     ASSERT_TRUE(ends_with_report(output, ECONNRESET)) << output;
-    EXPECT_EQ(before_report(output), two_words + "Zadejte 2. slovo: ");
+    EXPECT_EQ(before_report(output), two_words + second_word_prompt);
 }
 
 }  // namespace

@@ -142,10 +142,7 @@ int fill(unsigned char* out, int size)
     return static_cast<int>(n);
 }
 
-std::string shown(const std::optional<std::int32_t>& number)
-{
-    return number ? std::to_string(*number) : "invalid";
-}
+std::string shown(const std::optional<std::int32_t>& number) { return number ? std::to_string(*number) : "invalid"; }
 
 }  // namespace
 

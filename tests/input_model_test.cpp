@@ -14,8 +14,8 @@ namespace {
 std::vector<std::uint8_t> generated_case(std::mt19937& random)
 {
     static const std::string alphabet = "0123456789+-$aAfFgx \t\r\r\r\n\n\x1A\x00\x80\xFF.,";
-    std::vector<std::uint8_t> data = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
-                                      static_cast<std::uint8_t>(random())};
+    std::vector<std::uint8_t> data = {
+        static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
     const std::size_t length = random() % 64;
     for (std::size_t i = 0; i < length; ++i) {
         if (random() % 40 == 0) {  // now and then a long run, past 255 bytes or 32 digits

@@ -61,7 +61,7 @@ struct ReadCase {
     std::string input;
     std::string ops;
     std::vector<std::string> expected;
-    bool ended;
+    bool ended = false;
     bool terminal = false;
 };
 
@@ -82,65 +82,105 @@ TEST_P(Reads, FollowTheByteRulesInPiecesOfAnySize)
 const std::string a255(255, 'a');
 const std::string b300(300, 'b');
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, Reads,
-    testing::Values(
-        ReadCase{"TwoLines", "abc\r\ndef\r\n", "LL", {"abc", "def"}, false},
-        ReadCase{"LoneLfIsACharacter", "abc\ndef\n", "LL", {"abc\ndef\n", ""}, true},
-        ReadCase{"CrNotFollowedByLf", "\r\r\n", "LL", {"", ""}, false},
-        ReadCase{"LfAfterCrOnlyOnce", "a\r\n\nb\r\n", "LL", {"a", "\nb"}, false},
-        ReadCase{"LongLineCut", b300 + "\r\nxy\r\n", "LL", {std::string(255, 'b'), "xy"}, false},
-        ReadCase{"ExactlyFull", a255 + "\r\n", "L", {a255}, false},
-        ReadCase{"CtrlZEndsForEver", "ab\x1A" "cd\r\n", "LLL", {"ab", "", ""}, true},
-        ReadCase{"EmptyInput", "", "LL", {"", ""}, true},
-        ReadCase{"LastLineWithoutEnd", "x\r\nlast", "LLL", {"x", "last", ""}, true},
-        ReadCase{"CrAtTheEnd", "abc\r", "LL", {"abc", ""}, true},
-        ReadCase{"ControlBytesKept", std::string("\t\0\x7F\xFF\x08", 5) + "\r\n", "L",
-                 {std::string("\t\0\x7F\xFF\x08", 5)}, false},
-        ReadCase{"TerminalLfEndsLine", "abc\ndef\n", "LL", {"abc", "def"}, false, true},
-        ReadCase{"TerminalKeepsLongLineRule", b300 + "\nxy\n", "LL", {std::string(255, 'b'), "xy"}, false, true}));
+INSTANTIATE_TEST_SUITE_P(Lines, Reads,
+    testing::Values(ReadCase{.name = "TwoLines", .input = "abc\r\ndef\r\n", .ops = "LL", .expected = {"abc", "def"}},
+        ReadCase{.name = "LoneLfIsACharacter",
+            .input = "abc\ndef\n",
+            .ops = "LL",
+            .expected = {"abc\ndef\n", ""},
+            .ended = true},
+        ReadCase{.name = "CrNotFollowedByLf", .input = "\r\r\n", .ops = "LL", .expected = {"", ""}},
+        ReadCase{.name = "LfAfterCrOnlyOnce", .input = "a\r\n\nb\r\n", .ops = "LL", .expected = {"a", "\nb"}},
+        ReadCase{.name = "LongLineCut",
+            .input = b300 + "\r\nxy\r\n",
+            .ops = "LL",
+            .expected = {std::string(255, 'b'), "xy"}},
+        ReadCase{.name = "ExactlyFull", .input = a255 + "\r\n", .ops = "L", .expected = {a255}},
+        ReadCase{.name = "CtrlZEndsForEver",
+            .input = "ab\x1A"
+                     "cd\r\n",
+            .ops = "LLL",
+            .expected = {"ab", "", ""},
+            .ended = true},
+        ReadCase{.name = "EmptyInput", .input = "", .ops = "LL", .expected = {"", ""}, .ended = true},
+        ReadCase{.name = "LastLineWithoutEnd",
+            .input = "x\r\nlast",
+            .ops = "LLL",
+            .expected = {"x", "last", ""},
+            .ended = true},
+        ReadCase{.name = "CrAtTheEnd", .input = "abc\r", .ops = "LL", .expected = {"abc", ""}, .ended = true},
+        ReadCase{.name = "ControlBytesKept",
+            .input = std::string("\t\0\x7F\xFF\x08", 5) + "\r\n",
+            .ops = "L",
+            .expected = {std::string("\t\0\x7F\xFF\x08", 5)}},
+        ReadCase{.name = "TerminalLfEndsLine",
+            .input = "abc\ndef\n",
+            .ops = "LL",
+            .expected = {"abc", "def"},
+            .terminal = true},
+        ReadCase{.name = "TerminalKeepsLongLineRule",
+            .input = b300 + "\nxy\n",
+            .ops = "LL",
+            .expected = {std::string(255, 'b'), "xy"},
+            .terminal = true}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, Reads,
+INSTANTIATE_TEST_SUITE_P(Numbers, Reads,
     testing::Values(
-        ReadCase{"PassesEmptyLines", "\r\n\r\n  42\r\nnext\r\n", "NL", {"42", "next"}, false},
-        ReadCase{"Smallest", "-2147483648\r\n", "N", {"-2147483648"}, false},
-        ReadCase{"Largest", "2147483647\r\n", "N", {"2147483647"}, false},
-        ReadCase{"AboveLargest", "2147483648\r\n", "N", {"invalid"}, false},
-        ReadCase{"BelowSmallest", "-2147483649\r\n", "N", {"invalid"}, false},
-        ReadCase{"Plus", "+7\r\n", "N", {"7"}, false},
-        ReadCase{"LeadingZeros", "007\r\n", "N", {"7"}, false},
-        ReadCase{"MinusZero", "-0\r\n", "N", {"0"}, false},
-        ReadCase{"Hex", "$1F\r\n", "N", {"31"}, false},
-        ReadCase{"HexAllOnes", "$ffffffff\r\n", "N", {"-1"}, false},
-        ReadCase{"HexNegated", "-$10\r\n", "N", {"-16"}, false},
-        ReadCase{"HexSmallest", "-$80000000\r\n", "N", {"-2147483648"}, false},
-        ReadCase{"HexNegatedAllOnes", "-$FFFFFFFF\r\n", "N", {"1"}, false},
-        ReadCase{"HexLeadingZeros", "+$00000000000000007fffffff\r\n", "N", {"2147483647"}, false},
-        ReadCase{"HexTooWide", "$100000000\r\n", "N", {"invalid"}, false},
-        ReadCase{"Trailing", "12abc\r\n", "N", {"invalid"}, false},
-        ReadCase{"SignAlone", "+\r\n", "N", {"invalid"}, false},
-        ReadCase{"MinusAlone", "-\r\n", "N", {"invalid"}, false},
-        ReadCase{"DollarAlone", "$\r\n", "N", {"invalid"}, false},
-        ReadCase{"SignedDollarAlone", "-$\r\n", "N", {"invalid"}, false},
-        ReadCase{"DecimalPoint", "1.5\r\n", "N", {"invalid"}, false},
-        ReadCase{"Comma", "1,5\r\n", "N", {"invalid"}, false},
-        ReadCase{"Exponent", "1e3\r\n", "N", {"invalid"}, false},
-        ReadCase{"TwoSigns", "--3\r\n", "N", {"invalid"}, false},
-        ReadCase{"SignAfterDollar", "$-3\r\n", "N", {"invalid"}, false},
-        ReadCase{"NotHexDigit", "$1G\r\n", "N", {"invalid"}, false},
-        ReadCase{"HighByte", "1\xB2\r\n", "N", {"invalid"}, false},
-        ReadCase{"RestOfLineLost", "12 34\r\n56\r\n", "NN", {"12", "56"}, false},
-        ReadCase{"Tabs", "\t8\t\r\n", "N", {"8"}, false},
-        ReadCase{"RunOf32", std::string(40, '0') + "5\r\n7\r\n", "NN", {"0", "7"}, false},
-        ReadCase{"ThirtyThreeOnes", std::string(33, '1') + "\r\n", "N", {"invalid"}, false},
-        ReadCase{"EmptyGivesZero", "", "NN", {"0", "0"}, true},
-        ReadCase{"BlanksThenEnd", " \r\n\t ", "N", {"0"}, true},
-        ReadCase{"CtrlZStopsSkipping", "  \x1A 5\r\n", "NN", {"0", "0"}, true},
-        ReadCase{"CtrlZEndsRun", "5\x1A" "7\r\n", "NN", {"5", "0"}, true},
-        ReadCase{"NumberAtEnd", "5", "N", {"5"}, true},
-        ReadCase{"NulIsSkipped", std::string("\0\0" "9\r\n", 5), "N", {"9"}, false},
-        ReadCase{"TerminalLines", "\n\n 3\n4\n", "NN", {"3", "4"}, false, true}));
+        ReadCase{
+            .name = "PassesEmptyLines", .input = "\r\n\r\n  42\r\nnext\r\n", .ops = "NL", .expected = {"42", "next"}},
+        ReadCase{.name = "Smallest", .input = "-2147483648\r\n", .ops = "N", .expected = {"-2147483648"}},
+        ReadCase{.name = "Largest", .input = "2147483647\r\n", .ops = "N", .expected = {"2147483647"}},
+        ReadCase{.name = "AboveLargest", .input = "2147483648\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "BelowSmallest", .input = "-2147483649\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "Plus", .input = "+7\r\n", .ops = "N", .expected = {"7"}},
+        ReadCase{.name = "LeadingZeros", .input = "007\r\n", .ops = "N", .expected = {"7"}},
+        ReadCase{.name = "MinusZero", .input = "-0\r\n", .ops = "N", .expected = {"0"}},
+        ReadCase{.name = "Hex", .input = "$1F\r\n", .ops = "N", .expected = {"31"}},
+        ReadCase{.name = "HexAllOnes", .input = "$ffffffff\r\n", .ops = "N", .expected = {"-1"}},
+        ReadCase{.name = "HexNegated", .input = "-$10\r\n", .ops = "N", .expected = {"-16"}},
+        ReadCase{.name = "HexSmallest", .input = "-$80000000\r\n", .ops = "N", .expected = {"-2147483648"}},
+        ReadCase{.name = "HexNegatedAllOnes", .input = "-$FFFFFFFF\r\n", .ops = "N", .expected = {"1"}},
+        ReadCase{.name = "HexLeadingZeros",
+            .input = "+$00000000000000007fffffff\r\n",
+            .ops = "N",
+            .expected = {"2147483647"}},
+        ReadCase{.name = "HexTooWide", .input = "$100000000\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "Trailing", .input = "12abc\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "SignAlone", .input = "+\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "MinusAlone", .input = "-\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "DollarAlone", .input = "$\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "SignedDollarAlone", .input = "-$\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "DecimalPoint", .input = "1.5\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "Comma", .input = "1,5\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "Exponent", .input = "1e3\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "TwoSigns", .input = "--3\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "SignAfterDollar", .input = "$-3\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "NotHexDigit", .input = "$1G\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "HighByte", .input = "1\xB2\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "RestOfLineLost", .input = "12 34\r\n56\r\n", .ops = "NN", .expected = {"12", "56"}},
+        ReadCase{.name = "Tabs", .input = "\t8\t\r\n", .ops = "N", .expected = {"8"}},
+        ReadCase{.name = "RunOf32", .input = std::string(40, '0') + "5\r\n7\r\n", .ops = "NN", .expected = {"0", "7"}},
+        ReadCase{
+            .name = "ThirtyThreeOnes", .input = std::string(33, '1') + "\r\n", .ops = "N", .expected = {"invalid"}},
+        ReadCase{.name = "EmptyGivesZero", .input = "", .ops = "NN", .expected = {"0", "0"}, .ended = true},
+        ReadCase{.name = "BlanksThenEnd", .input = " \r\n\t ", .ops = "N", .expected = {"0"}, .ended = true},
+        ReadCase{
+            .name = "CtrlZStopsSkipping", .input = "  \x1A 5\r\n", .ops = "NN", .expected = {"0", "0"}, .ended = true},
+        ReadCase{.name = "CtrlZEndsRun",
+            .input = "5\x1A"
+                     "7\r\n",
+            .ops = "NN",
+            .expected = {"5", "0"},
+            .ended = true},
+        ReadCase{.name = "NumberAtEnd", .input = "5", .ops = "N", .expected = {"5"}, .ended = true},
+        ReadCase{.name = "NulIsSkipped",
+            .input = std::string("\0\0"
+                                 "9\r\n",
+                5),
+            .ops = "N",
+            .expected = {"9"}},
+        ReadCase{
+            .name = "TerminalLines", .input = "\n\n 3\n4\n", .ops = "NN", .expected = {"3", "4"}, .terminal = true}));
 
 // After a read, exactly the bytes its rules needed have been taken from the source.
 struct LookCase {
@@ -164,17 +204,20 @@ TEST_P(LooksAhead, NoFurtherThanARuleNeeds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LooksAhead,
-                         // A CR ends the line: the byte after it waits for the next read.
-                         testing::Values(LookCase{"3\r\nmore", "N", 2}, LookCase{"ab\r\ncd", "L", 3},
-                                         LookCase{"ab\rcd", "L", 3},
-                                         LookCase{"3\r\nmore\r", "NL", 8}, LookCase{"ab\rcd\r", "LL", 6},
-                                         LookCase{std::string(32, '1') + "x\r\n", "N", 32},  // invalid: run only
-                                         LookCase{"ab\rcd", "L", 3, true},  // a terminal never waits for an LF
-                                         LookCase{"ab\ncd", "L", 3, true}));
+    // A CR ends the line: the byte after it waits for the next read.
+    testing::Values(LookCase{.input = "3\r\nmore", .ops = "N", .taken = 2},
+        LookCase{.input = "ab\r\ncd", .ops = "L", .taken = 3}, LookCase{.input = "ab\rcd", .ops = "L", .taken = 3},
+        LookCase{.input = "3\r\nmore\r", .ops = "NL", .taken = 8},
+        LookCase{.input = "ab\rcd\r", .ops = "LL", .taken = 6},
+        LookCase{.input = std::string(32, '1') + "x\r\n", .ops = "N", .taken = 32},  // invalid: run only
+        LookCase{.input = "ab\rcd", .ops = "L", .taken = 3, .terminal = true},       // a terminal never waits for an LF
+        LookCase{.input = "ab\ncd", .ops = "L", .taken = 3, .terminal = true}));
 
 TEST(LooksAhead, CtrlZIsNeverPassedAndNothingBehindItIsRead)
 {
-    InputStream& input = fresh_input("ab\x1A" "cd\r\n", 1, false);
+    InputStream& input = fresh_input("ab\x1A"
+                                     "cd\r\n",
+        1, false);
     reads(input, "LNLN");
     EXPECT_EQ(source.at, 3u);
     EXPECT_TRUE(input.ended);

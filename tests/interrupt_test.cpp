@@ -19,6 +19,8 @@
 
 namespace {
 
+using namespace dialogue;
+
 struct Writer {
     std::string name;
     std::string program;
@@ -63,8 +65,8 @@ TEST_P(InterruptWhileWriting, PassesOnAPrefixAndEndsWith255)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, InterruptWhileWriting,
-                         testing::Values(Writer{"Traces", "fibonacci", "40\r\n", 64 << 20},
-                                         Writer{"Tours", "knight_tours", "7\r\n", 16 << 20}));
+    testing::Values(
+        Writer{"Traces", "fibonacci", "40\r\n", 64 << 20}, Writer{"Tours", "knight_tours", "7\r\n", 16 << 20}));
 
 struct Waiter {
     std::string program;
@@ -93,14 +95,11 @@ TEST_P(InterruptWhileWaiting, PassesOnEveryCollectedByte)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, InterruptWhileWaiting,
-    testing::Values(Waiter{"count_words", "\r\n\r\n",
-                           "\r\nProgram vypise pocet slov ve vete.\r\nZadejte vetu:  Zadejte vetu:  Zadejte vetu:  "},
-                    Waiter{"power_linear", "3\r\n", "Vypocet X^N (X na N-tou)\r\nZadejte X: Zadejte N: "},
-                    Waiter{"knight_tours", "1\r\n2\r\n3\r\n",
-                           "Zadej velikost pole (min. 4, max. 8): Zadej velikost pole (min. 4, max. 8): "
-                           "Zadej velikost pole (min. 4, max. 8): Zadej velikost pole (min. 4, max. 8): "}));
+INSTANTIATE_TEST_SUITE_P(Programs, InterruptWhileWaiting,
+    testing::Values(
+        Waiter{"count_words", "\r\n\r\n", count_title + sentence_prompt + sentence_prompt + sentence_prompt},
+        Waiter{"power_linear", "3\r\n", linear_title + x_prompt + n_prompt},
+        Waiter{"knight_tours", "1\r\n2\r\n3\r\n", tours_prompt + tours_prompt + tours_prompt + tours_prompt}));
 
 // A program started with a signal ignored, as a shell starts a background job or
 // nohup a command, keeps ignoring it.
@@ -131,13 +130,15 @@ class EndRequestedAtAPrompt : public testing::TestWithParam<int> {};
 TEST_P(EndRequestedAtAPrompt, PassesTheCollectedOutputOn)
 {
     const std::string path = temporary_path("prompts");
-    Child child = start({.program = "power_linear", .input_kind = InputKind::pipe, .output_kind = OutputKind::file,
-                         .output_path = path});
+    Child child = start({.program = "power_linear",
+        .input_kind = InputKind::pipe,
+        .output_kind = OutputKind::file,
+        .output_path = path});
     feed_input(child, "2\r\n", false);
     ASSERT_TRUE(wait_until_reading_input(child.pid));
     kill(child.pid, GetParam());
     EXPECT_EQ(wait_for(child), end_by(GetParam()));
-    EXPECT_EQ(read_file(path), dialogue::linear_title + dialogue::x_prompt + dialogue::n_prompt);
+    EXPECT_EQ(read_file(path), linear_title + x_prompt + n_prompt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndRequestedAtAPrompt, testing::Values(SIGINT, SIGTERM, SIGHUP));
@@ -166,18 +167,20 @@ Result end_with_stuck_output(Child& child, int signal_number, bool second_reques
 struct StuckOutput {
     std::string name;
     int signal_number;
-    bool nonblocking;
-    bool second_request;
+    bool nonblocking = false;
+    bool second_request = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const StuckOutput& c) { return out << c.name; }
 
-const auto stuck_outputs = testing::Values(
-    StuckOutput{"InterruptDrained", SIGINT, false, false}, StuckOutput{"InterruptTwice", SIGINT, false, true},
-    StuckOutput{"InterruptDrainedNonBlocking", SIGINT, true, false},
-    StuckOutput{"InterruptTwiceNonBlocking", SIGINT, true, true},
-    StuckOutput{"TerminateDrained", SIGTERM, false, false}, StuckOutput{"TerminateTwice", SIGTERM, false, true},
-    StuckOutput{"HangUpDrainedNonBlocking", SIGHUP, true, false});
+const auto stuck_outputs = testing::Values(StuckOutput{.name = "InterruptDrained", .signal_number = SIGINT},
+    StuckOutput{.name = "InterruptTwice", .signal_number = SIGINT, .second_request = true},
+    StuckOutput{.name = "InterruptDrainedNonBlocking", .signal_number = SIGINT, .nonblocking = true},
+    StuckOutput{
+        .name = "InterruptTwiceNonBlocking", .signal_number = SIGINT, .nonblocking = true, .second_request = true},
+    StuckOutput{.name = "TerminateDrained", .signal_number = SIGTERM},
+    StuckOutput{.name = "TerminateTwice", .signal_number = SIGTERM, .second_request = true},
+    StuckOutput{.name = "HangUpDrainedNonBlocking", .signal_number = SIGHUP, .nonblocking = true});
 
 // Writing tours to a reader that has stalled (a pager waiting for a key).
 class StuckWhileWriting : public testing::TestWithParam<StuckOutput> {};
@@ -206,12 +209,14 @@ class StuckWhileWaiting : public testing::TestWithParam<StuckOutput> {};
 TEST_P(StuckWhileWaiting, EndsAsRequested)
 {
     const StuckOutput& c = GetParam();
-    std::string prompts = dialogue::count_title;
+    std::string prompts = count_title;
     for (int prompt = 0; prompt < 271; ++prompt)
-        prompts += dialogue::sentence_prompt;
+        prompts += sentence_prompt;
     ASSERT_EQ(prompts.size(), 4103u);
-    Child child = start({.program = "count_words", .input_kind = InputKind::pipe, .nonblocking = c.nonblocking,
-                         .output_pipe_size = 4096});
+    Child child = start({.program = "count_words",
+        .input_kind = InputKind::pipe,
+        .nonblocking = c.nonblocking,
+        .output_pipe_size = 4096});
     std::string empty_lines;
     for (int line = 0; line < 270; ++line)
         empty_lines += "\r\n";
@@ -233,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, StuckWhileWaiting, stuck_outputs);
 struct AroundReport {
     std::string name;
     int prompts;
-    bool second_interrupt;
+    bool second_interrupt = false;
     int status;
 };
 
@@ -247,7 +252,7 @@ TEST_P(InterruptAroundReport, ReportAppearsExactlyWithItsCode)
     std::string input, prompts;
     for (int prompt = 0; prompt < c.prompts; ++prompt) {
         input += prompt + 1 < c.prompts ? "3\r\n" : "x\r\n";
-        prompts += dialogue::tours_prompt;
+        prompts += tours_prompt;
     }
     Child child = start({.program = "knight_tours", .input = input, .output_pipe_size = 4096});
     ASSERT_TRUE(wait_until_writing_output(child.pid));
@@ -262,9 +267,9 @@ TEST_P(InterruptAroundReport, ReportAppearsExactlyWithItsCode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, InterruptAroundReport,
-                         testing::Values(AroundReport{"BeforeTheReport", 108, false, 255},
-                                         AroundReport{"BeforeTheReportTwice", 108, true, 255},
-                                         AroundReport{"ReportBegun", 107, false, 106},
-                                         AroundReport{"ReportBegunTwice", 107, true, 255}));
+    testing::Values(AroundReport{.name = "BeforeTheReport", .prompts = 108, .status = 255},
+        AroundReport{.name = "BeforeTheReportTwice", .prompts = 108, .second_interrupt = true, .status = 255},
+        AroundReport{.name = "ReportBegun", .prompts = 107, .status = 106},
+        AroundReport{.name = "ReportBegunTwice", .prompts = 107, .second_interrupt = true, .status = 255}));
 
 }  // namespace

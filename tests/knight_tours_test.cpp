@@ -1,24 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <csignal>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "dialogue.h"
 #include "process.h"
 #include "program_case.h"
 
 namespace {
 
-const std::string prompt = "Zadej velikost pole (min. 4, max. 8): ";
+using namespace dialogue;
+
 const std::string no_tours = "Nalezeno celkem 0 reseni.\r\n";
 
 std::string prompts(int count)
 {
     std::string bytes;
     for (int i = 0; i < count; ++i)
-        bytes += prompt;
+        bytes += tours_prompt;
     return bytes;
 }
 
@@ -28,23 +29,25 @@ class Dialogue : public testing::TestWithParam<ProgramCase> {};
 
 TEST_P(Dialogue, WritesExactBytes) { expect_case(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Dialogue,
-    testing::Values(
-        ProgramCase{"SizeFourHasNoTour", "knight_tours", "4\r\n", prompt + no_tours, 0},
-        ProgramCase{"OutOfRangeAsksAgain", "knight_tours", "3\r\n9\r\n0\r\n-1\r\n12\r\n260\r\n4\r\n", prompts(7) + no_tours, 0},
-        ProgramCase{"RestOfLineIgnored", "knight_tours", "4 and more\r\n", prompt + no_tours, 0},
-        ProgramCase{"EmptyLinesPassedOver", "knight_tours", "\r\n   \r\n\r\n4\r\n", prompt + no_tours, 0},
-        ProgramCase{"HexAnswer", "knight_tours", "$4\r\n", prompt + no_tours, 0},
-        ProgramCase{"AnswerWithoutLineEnd", "knight_tours", "4", prompt + no_tours, 0},
-        ProgramCase{"LoneLfIsNoLineEnd", "knight_tours", "3\n4\n", prompt, 100},
-        ProgramCase{"NotANumber", "knight_tours", "x\r\n", prompt, 106},
-        ProgramCase{"NumberOutOfRange", "knight_tours", "99999999999\r\n4\r\n", prompt, 106},
-        ProgramCase{"EmptyInput", "knight_tours", "", prompt, 100},
+INSTANTIATE_TEST_SUITE_P(Cases, Dialogue,
+    testing::Values(ProgramCase{"SizeFourHasNoTour", "knight_tours", "4\r\n", tours_prompt + no_tours, 0},
+        ProgramCase{
+            "OutOfRangeAsksAgain", "knight_tours", "3\r\n9\r\n0\r\n-1\r\n12\r\n260\r\n4\r\n", prompts(7) + no_tours, 0},
+        ProgramCase{"RestOfLineIgnored", "knight_tours", "4 and more\r\n", tours_prompt + no_tours, 0},
+        ProgramCase{"EmptyLinesPassedOver", "knight_tours", "\r\n   \r\n\r\n4\r\n", tours_prompt + no_tours, 0},
+        ProgramCase{"HexAnswer", "knight_tours", "$4\r\n", tours_prompt + no_tours, 0},
+        ProgramCase{"AnswerWithoutLineEnd", "knight_tours", "4", tours_prompt + no_tours, 0},
+        ProgramCase{"LoneLfIsNoLineEnd", "knight_tours", "3\n4\n", tours_prompt, 100},
+        ProgramCase{"NotANumber", "knight_tours", "x\r\n", tours_prompt, 106},
+        ProgramCase{"NumberOutOfRange", "knight_tours", "99999999999\r\n4\r\n", tours_prompt, 106},
+        ProgramCase{"EmptyInput", "knight_tours", "", tours_prompt, 100},
         ProgramCase{"InputEndsAfterAnUnusableLine", "knight_tours", "3\r\n", prompts(2), 100},
-        ProgramCase{"InputEndsInAnUnusableLine", "knight_tours", "3", prompt, 100},
-        ProgramCase{"CtrlZAfterUnusableAnswer", "knight_tours", "3\x1A" "4\r\n", prompt, 100},
-        ProgramCase{"OnlyBlankLines", "knight_tours", "\r\n \r\n", prompt, 100}));
+        ProgramCase{"InputEndsInAnUnusableLine", "knight_tours", "3", tours_prompt, 100},
+        ProgramCase{"CtrlZAfterUnusableAnswer", "knight_tours",
+            "3\x1A"
+            "4\r\n",
+            tours_prompt, 100},
+        ProgramCase{"OnlyBlankLines", "knight_tours", "\r\n \r\n", tours_prompt, 100}));
 
 // ---- The tours ----
 
@@ -55,11 +58,11 @@ struct Tour {
     Board board;
 };
 
-// Splits the output after the prompt into tour blocks and the total line.
+// Splits the output after the tours_prompt into tour blocks and the total line.
 std::vector<Tour> parse_tours(const std::string& output, int size, std::string& total_line)
 {
     std::vector<Tour> tours;
-    std::size_t at = prompt.size();
+    std::size_t at = tours_prompt.size();
     while (output.compare(at, 2, "\r\n") == 0) {
         at += 2;
         const std::size_t title_end = output.find("\r\n", at);
@@ -119,13 +122,13 @@ TEST(Tours, SizeFiveWhole)
     const auto tours = parse_tours(result.output, 5, total);
     ASSERT_EQ(tours.size(), 304u);
     EXPECT_EQ(total, "Nalezeno celkem 304 reseni.\r\n");
-    EXPECT_EQ(result.output.substr(prompt.size(), 2 + 11 + 5 * 17),
-              "\r\n1. reseni\r\n"
-              "  1  6 15 10 21\r\n 14  9 20  5 16\r\n 19  2  7 22 11\r\n  8 13 24 17  4\r\n 25 18  3 12 23\r\n");
-    EXPECT_EQ(tours[1].board, by_rows({1, 6, 17, 12, 21, 16, 11, 20, 5, 18, 7, 2, 9, 22, 13, 10, 15, 24, 19, 4,
-                                       25, 8, 3, 14, 23}, 5));
-    EXPECT_EQ(tours[303].board, by_rows({1, 4, 11, 16, 25, 12, 17, 2, 5, 10, 3, 20, 7, 24, 15, 18, 13, 22, 9, 6,
-                                         21, 8, 19, 14, 23}, 5));
+    EXPECT_EQ(result.output.substr(tours_prompt.size(), 2 + 11 + 5 * 17),
+        "\r\n1. reseni\r\n"
+        "  1  6 15 10 21\r\n 14  9 20  5 16\r\n 19  2  7 22 11\r\n  8 13 24 17  4\r\n 25 18  3 12 23\r\n");
+    EXPECT_EQ(tours[1].board,
+        by_rows({1, 6, 17, 12, 21, 16, 11, 20, 5, 18, 7, 2, 9, 22, 13, 10, 15, 24, 19, 4, 25, 8, 3, 14, 23}, 5));
+    EXPECT_EQ(tours[303].board,
+        by_rows({1, 4, 11, 16, 25, 12, 17, 2, 5, 10, 3, 20, 7, 24, 15, 18, 13, 22, 9, 6, 21, 8, 19, 14, 23}, 5));
     for (std::size_t i = 0; i < tours.size(); ++i) {
         EXPECT_EQ(tours[i].number, static_cast<long>(i + 1));
         EXPECT_TRUE(is_tour(tours[i].board, 5)) << "tour " << i + 1;
@@ -137,10 +140,6 @@ TEST(Tours, SizeFiveWhole)
 
 TEST(Tours, FirstTourOfSizeSevenComesWhileTheSearchGoesOn)
 {
-    Launch launch;
-    launch.program = "knight_tours";
-    launch.input = "7\r\n";
-    Child child = start(launch);
     const std::string first_block = "\r\n1. reseni\r\n"
                                     "  1 28 37 40 25 30  9\r\n"
                                     " 38 41 26 29 10 35 24\r\n"
@@ -149,10 +148,8 @@ TEST(Tours, FirstTourOfSizeSevenComesWhileTheSearchGoesOn)
                                     " 45 48  3 22  5 14  7\r\n"
                                     " 20 43 18 47 16 33 12\r\n"
                                     " 49 46 21  4 13  6 15\r\n";
-    const std::string head = read_output(child, prompt.size() + first_block.size());
-    kill(child.pid, SIGKILL);
-    wait_for(child);
-    EXPECT_EQ(head, prompt + first_block);
+    EXPECT_EQ(first_output("knight_tours", "7\r\n", tours_prompt.size() + first_block.size()),
+              tours_prompt + first_block);
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include <thread>
 
 #include "expect.h"
+#include "dialogue.h"
 #include "process.h"
 
 namespace {
 
-const std::string letters_head = "\r\nProgram vypise zadany text pozpatku po pismenech.\r\nZadejte text:  Text pozpatku: ";
+using namespace dialogue;
+
+const std::string letters_head = letters_title + text_prompt + "Text pozpatku: ";
 const std::size_t huge = 300u << 20;
 
 struct Feed {
@@ -71,27 +74,25 @@ TEST_P(LongLines, GiveRightAnswersInFlatMemory)
     EXPECT_LE(large.peak_kb, small.peak_kb + 1024) << "peak resident memory in KB";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, LongLines,
-    testing::Values(
-        LongCase{"LineWithoutLineEnd", "reverse_letters", {"", 'x', huge, ""}, letters_head + std::string(255, 'x') + "\r\n"},
+INSTANTIATE_TEST_SUITE_P(Programs, LongLines,
+    testing::Values(LongCase{"LineWithoutLineEnd", "reverse_letters", {"", 'x', huge, ""},
+                        letters_head + std::string(255, 'x') + "\r\n"},
         LongCase{"LineWithLineEnd", "reverse_letters", {"ab", 'x', huge, "\r\nnext\r\n"},
-                 letters_head + std::string(253, 'x') + "ba\r\n"},
+            letters_head + std::string(253, 'x') + "ba\r\n"},
         LongCase{"BlanksSqueezed", "squeeze_spaces", {"a", ' ', huge, "b\r\n"},
-                 "\r\nProgram odstrani ze zadaneho textu vicenasobne mezery.\r\nZadejte text:  Upraveny text: a \r\n"},
+            squeeze_title + text_prompt + "Upraveny text: a \r\n"},
         LongCase{"BlanksBeforeANumber", "knight_tours", {"", ' ', huge, "4\r\n"},
-                 "Zadej velikost pole (min. 4, max. 8): Nalezeno celkem 0 reseni.\r\n"},
+            tours_prompt + "Nalezeno celkem 0 reseni.\r\n"},
         LongCase{"ZerosAsANumber", "knight_tours", {"", '0', huge, "5\r\n4\r\n"},
-                 "Zadej velikost pole (min. 4, max. 8): Zadej velikost pole (min. 4, max. 8): "
-                 "Nalezeno celkem 0 reseni.\r\n"}));
+            tours_prompt + tours_prompt + "Nalezeno celkem 0 reseni.\r\n"}));
 
 TEST(LongInput, AMillionEmptyLinesEachBringThePromptBack)
 {
     const std::size_t empty_lines = 1000000;
     const Result result = run_fed("count_words", Feed{"", '\r', empty_lines, "a b c\r\n"}).result;
     EXPECT_EQ(result.exit, exited(0));
-    EXPECT_EQ(count_of(result.output, "Zadejte vetu:  "), empty_lines + 1);
-    EXPECT_TRUE(result.output.ends_with("Zadejte vetu:  Pocet slov: 3\r\n"));
+    EXPECT_EQ(count_of(result.output, sentence_prompt), empty_lines + 1);
+    EXPECT_TRUE(result.output.ends_with(sentence_prompt + "Pocet slov: 3\r\n"));
 }
 
 std::string letters_reversed(const std::string& line)
@@ -115,8 +116,7 @@ TEST(OddBytes, NulSortsFirst)
 {
     const std::string a("\0a", 2), b("\0b", 2);
     const Result result = run("order_two_words", b + "\r\n" + a + "\r\n");
-    EXPECT_EQ(result.output, "\r\nProgram vypise dve zadana slova podle abecedy.\r\nZadejte 1. slovo: Zadejte 2. slovo: " +
-                                 a + ", " + b + "\r\n");
+    EXPECT_EQ(result.output, words_in_order_title + first_word_prompt + second_word_prompt + a + ", " + b + "\r\n");
 }
 
 struct CtrlZCase {
@@ -134,17 +134,23 @@ TEST_P(CtrlZ, EndsTheInputWhereverItStands)
     EXPECT_EQ(result.output, GetParam().expected);
 }
 
-const std::string two_words = "\r\nProgram vypise dve zadana slova podle abecedy.\r\nZadejte 1. slovo: Zadejte 2. slovo: ";
+const std::string two_words = words_in_order_title + first_word_prompt + second_word_prompt;
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, CtrlZ,
-    testing::Values(
-        CtrlZCase{"RightAfterCr", "order_two_words", "b\r\x1A" "a\r\n", two_words + ", b\r\n"},
-        CtrlZCase{"InsideANumber", "power_linear", "3\x1A" "1\r\n7\r\n",
-                  "Vypocet X^N (X na N-tou)\r\nZadejte X: Zadejte N: Volana fukce X_NA_N(3, 0)\r\n3^0 = 1\r\n"},
-        CtrlZCase{"PastTheKeptPart", "reverse_letters", std::string(280, 'q') + "\x1A" "tail\r\n",
-                  letters_reversed(std::string(255, 'q'))},
+INSTANTIATE_TEST_SUITE_P(Places, CtrlZ,
+    testing::Values(CtrlZCase{"RightAfterCr", "order_two_words",
+                        "b\r\x1A"
+                        "a\r\n",
+                        two_words + ", b\r\n"},
+        CtrlZCase{"InsideANumber", "power_linear",
+            "3\x1A"
+            "1\r\n7\r\n",
+            linear_title + x_prompt + n_prompt + "Volana fukce X_NA_N(3, 0)\r\n3^0 = 1\r\n"},
+        CtrlZCase{"PastTheKeptPart", "reverse_letters",
+            std::string(280, 'q')
+                + "\x1A"
+                  "tail\r\n",
+            letters_reversed(std::string(255, 'q'))},
         CtrlZCase{"BeforeALineEnd", "reverse_words", "ahoj svete\x1A\r\n",
-                  "Program vypise zadany text pozpatku po slovech.\r\nZadejte text:  Text pozpatku: svete ahoj\r\n"}));
+            words_title + text_prompt + "Text pozpatku: svete ahoj\r\n"}));
 
 }  // namespace

@@ -31,10 +31,7 @@ namespace {
 // writes on.
 const bool broken_pipes_ignored = (signal(SIGPIPE, SIG_IGN), true);
 
-[[noreturn]] void fail(const std::string& what)
-{
-    throw std::runtime_error(what + ": " + std::strerror(errno));
-}
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
 
 std::string input_file(const std::string& bytes)
 {
@@ -79,8 +76,8 @@ std::pair<int, int> loopback_connection()
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
-    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, 1) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || listen(listener, 1) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
         fail("listen");
     const int segment = 1448, send_buffer = 16384, receive_buffer = 4096;
     setsockopt(listener, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
@@ -156,25 +153,46 @@ Child start(const Launch& launch)
     if (pid == 0) {
         int in = -1;
         switch (launch.input_kind) {
-        case InputKind::file: in = open(in_path.c_str(), O_RDONLY); break;
-        case InputKind::pipe: in = dup(in_pipe[0]); break;
-        case InputKind::closed: in = -1; break;
-        case InputKind::directory: in = open("/", O_RDONLY | O_DIRECTORY); break;
-        case InputKind::descriptor: in = dup(launch.input_descriptor); break;
+        case InputKind::file:
+            in = open(in_path.c_str(), O_RDONLY);
+            break;
+        case InputKind::pipe:
+            in = dup(in_pipe[0]);
+            break;
+        case InputKind::closed:
+            in = -1;
+            break;
+        case InputKind::directory:
+            in = open("/", O_RDONLY | O_DIRECTORY);
+            break;
+        case InputKind::descriptor:
+            in = dup(launch.input_descriptor);
+            break;
         }
         int out = -1;
         switch (launch.output_kind) {
         case OutputKind::pipe:
-        case OutputKind::socket: out = dup(out_pipe[1]); break;
-        case OutputKind::file: out = open(launch.output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644); break;
-        case OutputKind::closed: out = -1; break;
-        case OutputKind::dev_full: out = open("/dev/full", O_WRONLY); break;
-        case OutputKind::dev_null: out = open("/dev/null", O_WRONLY); break;
+        case OutputKind::socket:
+            out = dup(out_pipe[1]);
+            break;
+        case OutputKind::file:
+            out = open(launch.output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            break;
+        case OutputKind::closed:
+            out = -1;
+            break;
+        case OutputKind::dev_full:
+            out = open("/dev/full", O_WRONLY);
+            break;
+        case OutputKind::dev_null:
+            out = open("/dev/null", O_WRONLY);
+            break;
         }
         bind(STDIN_FILENO, in);
         bind(STDOUT_FILENO, out);
         if (launch.file_size_limit >= 0) {
-            const rlimit limit{static_cast<rlim_t>(launch.file_size_limit), static_cast<rlim_t>(launch.file_size_limit)};
+            const rlimit limit{
+                static_cast<rlim_t>(launch.file_size_limit), static_cast<rlim_t>(launch.file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
         sigset_t none;
@@ -216,10 +234,7 @@ std::string read_output(Child& child, std::size_t size)
     return bytes;
 }
 
-std::string read_all_output(Child& child)
-{
-    return read_output(child, std::string::npos);
-}
+std::string read_all_output(Child& child) { return read_output(child, std::string::npos); }
 
 void feed_input(Child& child, const std::string& bytes, bool close_after)
 {
@@ -275,8 +290,7 @@ bool in_call_now(pid_t pid, long call, int descriptor)
 
 bool in_poll_now(pid_t pid) { return in_call_now(pid, SYS_poll, -1) || in_call_now(pid, SYS_ppoll, -1); }
 
-template <typename Condition>
-bool wait_until(Condition condition)
+template <typename Condition> bool wait_until(Condition condition)
 {
     for (int tries = 0; tries < 10000; ++tries) {
         if (condition())

@@ -10,16 +10,16 @@ enum class InputKind { file, pipe, closed, directory, descriptor };
 enum class OutputKind { pipe, file, closed, dev_full, dev_null, socket };
 
 struct Launch {
-    std::string program{};        // name of a program in the build's bin folder, or a path
-    std::string input{};          // the bytes of standard input (file or pipe)
+    std::string program{};  // name of a program in the build's bin folder, or a path
+    std::string input{};    // the bytes of standard input (file or pipe)
     InputKind input_kind = InputKind::file;
     OutputKind output_kind = OutputKind::pipe;
-    long file_size_limit = -1;    // RLIMIT_FSIZE for the child, when not negative
-    std::string output_path{};    // the file, for OutputKind::file
-    int input_descriptor = -1;    // for InputKind::descriptor
-    bool nonblocking = false;     // the pipes or the socket given to the program are non-blocking
-    int ignored_signal = 0;       // started with this signal ignored, as a background job is
-    int output_pipe_size = 0;     // the capacity of the output pipe in bytes, when not 0
+    long file_size_limit = -1;  // RLIMIT_FSIZE for the child, when not negative
+    std::string output_path{};  // the file, for OutputKind::file
+    int input_descriptor = -1;  // for InputKind::descriptor
+    bool nonblocking = false;   // the pipes or the socket given to the program are non-blocking
+    int ignored_signal = 0;     // started with this signal ignored, as a background job is
+    int output_pipe_size = 0;   // the capacity of the output pipe in bytes, when not 0
 };
 
 struct Exit {

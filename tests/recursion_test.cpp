@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "expect.h"
+#include "dialogue.h"
 #include "process.h"
 #include "program_case.h"
 
 namespace {
 
-const std::string linear_head = "Vypocet X^N (X na N-tou)\r\nZadejte X: Zadejte N: ";
-const std::string halving_head = "Vypocet X^N (X na N-tou) - verze 2 (suda-licha)\r\nZadejte X: Zadejte N: ";
-const std::string fibonacci_head = "Vypocet n-teho clenu Fibonacciho posloupnosti\r\nZadejte N: ";
+using namespace dialogue;
+
+const std::string linear_head = linear_title + x_prompt + n_prompt;
+const std::string halving_head = halving_title + x_prompt + n_prompt;
+const std::string fibonacci_head = fibonacci_title + n_prompt;
 
 std::string power_lines(long x, const std::vector<long>& ns)
 {
@@ -43,56 +46,78 @@ class Traces : public testing::TestWithParam<ProgramCase> {};
 
 TEST_P(Traces, WriteExactBytes) { expect_case(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    PowerLinear, Traces,
-    testing::Values(
-        ProgramCase{"TwoToTen", "power_linear", answers("2", "10"), linear_head + power_lines(2, down_from(10)) + "2^10 = 1024\r\n"},
+INSTANTIATE_TEST_SUITE_P(PowerLinear, Traces,
+    testing::Values(ProgramCase{"TwoToTen", "power_linear", answers("2", "10"),
+                        linear_head + power_lines(2, down_from(10)) + "2^10 = 1024\r\n"},
         ProgramCase{"ZeroToZero", "power_linear", answers("0", "0"), linear_head + "0^0 neni definovano.\r\n"},
-        ProgramCase{"ZeroToZeroAfterNarrowing", "power_linear", answers("0", "65536"), linear_head + "0^0 neni definovano.\r\n"},
-        ProgramCase{"ZeroToFive", "power_linear", answers("0", "5"), linear_head + power_lines(0, down_from(5)) + "0^5 = 0\r\n"},
-        ProgramCase{"NegativeBase", "power_linear", answers("-3", "3"), linear_head + power_lines(-3, down_from(3)) + "-3^3 = -27\r\n"},
+        ProgramCase{"ZeroToZeroAfterNarrowing", "power_linear", answers("0", "65536"),
+            linear_head + "0^0 neni definovano.\r\n"},
+        ProgramCase{"ZeroToFive", "power_linear", answers("0", "5"),
+            linear_head + power_lines(0, down_from(5)) + "0^5 = 0\r\n"},
+        ProgramCase{"NegativeBase", "power_linear", answers("-3", "3"),
+            linear_head + power_lines(-3, down_from(3)) + "-3^3 = -27\r\n"},
         ProgramCase{"ToZero", "power_linear", answers("7", "0"), linear_head + power_lines(7, {0}) + "7^0 = 1\r\n"},
-        ProgramCase{"WrapsToSmallest", "power_linear", answers("2", "31"), linear_head + power_lines(2, down_from(31)) + "2^31 = -2147483648\r\n"},
-        ProgramCase{"WrapsToZero", "power_linear", answers("2", "32"), linear_head + power_lines(2, down_from(32)) + "2^32 = 0\r\n"},
-        ProgramCase{"TenToTen", "power_linear", answers("10", "10"), linear_head + power_lines(10, down_from(10)) + "10^10 = 1410065408\r\n"},
-        ProgramCase{"ThreeToTwenty", "power_linear", answers("3", "20"), linear_head + power_lines(3, down_from(20)) + "3^20 = -808182895\r\n"},
-        ProgramCase{"ExponentModulo65536", "power_linear", answers("5", "65538"), linear_head + power_lines(5, {2, 1}) + "5^2 = 25\r\n"},
-        ProgramCase{"HexAnswers", "power_linear", answers("$FFFFFFFF", "$3"), linear_head + power_lines(-1, down_from(3)) + "-1^3 = -1\r\n"},
-        ProgramCase{"SmallestBase", "power_linear", answers("-2147483648", "1"), linear_head + power_lines(-2147483648L, {1}) + "-2147483648^1 = -2147483648\r\n"},
-        ProgramCase{"DeepestThatFits", "power_linear", answers("1", "1133"), linear_head + power_lines(1, down_from(1133)) + "1^1133 = 1\r\n"},
-        ProgramCase{"StackRunsOut", "power_linear", answers("1", "1134"), linear_head + power_lines(1, down_from(1134, 2)), 202},
-        ProgramCase{"MinusOneIs65535", "power_linear", answers("1", "-1"), linear_head + power_lines(1, down_from(65535, 64403)), 202},
-        ProgramCase{"BadBase", "power_linear", answers("x", "3"), "Vypocet X^N (X na N-tou)\r\nZadejte X: ", 106},
+        ProgramCase{"WrapsToSmallest", "power_linear", answers("2", "31"),
+            linear_head + power_lines(2, down_from(31)) + "2^31 = -2147483648\r\n"},
+        ProgramCase{"WrapsToZero", "power_linear", answers("2", "32"),
+            linear_head + power_lines(2, down_from(32)) + "2^32 = 0\r\n"},
+        ProgramCase{"TenToTen", "power_linear", answers("10", "10"),
+            linear_head + power_lines(10, down_from(10)) + "10^10 = 1410065408\r\n"},
+        ProgramCase{"ThreeToTwenty", "power_linear", answers("3", "20"),
+            linear_head + power_lines(3, down_from(20)) + "3^20 = -808182895\r\n"},
+        ProgramCase{"ExponentModulo65536", "power_linear", answers("5", "65538"),
+            linear_head + power_lines(5, {2, 1}) + "5^2 = 25\r\n"},
+        ProgramCase{"HexAnswers", "power_linear", answers("$FFFFFFFF", "$3"),
+            linear_head + power_lines(-1, down_from(3)) + "-1^3 = -1\r\n"},
+        ProgramCase{"SmallestBase", "power_linear", answers("-2147483648", "1"),
+            linear_head + power_lines(-2147483648L, {1}) + "-2147483648^1 = -2147483648\r\n"},
+        ProgramCase{"DeepestThatFits", "power_linear", answers("1", "1133"),
+            linear_head + power_lines(1, down_from(1133)) + "1^1133 = 1\r\n"},
+        ProgramCase{"StackRunsOut", "power_linear", answers("1", "1134"),
+            linear_head + power_lines(1, down_from(1134, 2)), 202},
+        ProgramCase{"MinusOneIs65535", "power_linear", answers("1", "-1"),
+            linear_head + power_lines(1, down_from(65535, 64403)), 202},
+        ProgramCase{"BadBase", "power_linear", answers("x", "3"), linear_title + x_prompt, 106},
         ProgramCase{"BadExponent", "power_linear", answers("2", "3.0"), linear_head, 106},
         ProgramCase{"InputEnded", "power_linear", "", linear_head + "0^0 neni definovano.\r\n"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    PowerHalving, Traces,
-    testing::Values(
-        ProgramCase{"TwoToTen", "power_halving", answers("2", "10"), halving_head + power_lines(2, {10, 5, 4, 2, 1}) + "2^10 = 1024\r\n"},
+INSTANTIATE_TEST_SUITE_P(PowerHalving, Traces,
+    testing::Values(ProgramCase{"TwoToTen", "power_halving", answers("2", "10"),
+                        halving_head + power_lines(2, {10, 5, 4, 2, 1}) + "2^10 = 1024\r\n"},
         ProgramCase{"ZeroToZero", "power_halving", answers("0", "0"), halving_head + "0^0 neni definovano.\r\n"},
-        ProgramCase{"ZeroToFive", "power_halving", answers("0", "5"), halving_head + power_lines(0, {5, 4, 2, 1}) + "0^5 = 0\r\n"},
-        ProgramCase{"NegativeBase", "power_halving", answers("-3", "3"), halving_head + power_lines(-3, {3, 2, 1}) + "-3^3 = -27\r\n"},
+        ProgramCase{"ZeroToFive", "power_halving", answers("0", "5"),
+            halving_head + power_lines(0, {5, 4, 2, 1}) + "0^5 = 0\r\n"},
+        ProgramCase{"NegativeBase", "power_halving", answers("-3", "3"),
+            halving_head + power_lines(-3, {3, 2, 1}) + "-3^3 = -27\r\n"},
         ProgramCase{"ToZero", "power_halving", answers("7", "0"), halving_head + power_lines(7, {0}) + "7^0 = 1\r\n"},
-        ProgramCase{"WrapsToSmallest", "power_halving", answers("2", "31"), halving_head + power_lines(2, {31, 30, 15, 14, 7, 6, 3, 2, 1}) + "2^31 = -2147483648\r\n"},
-        ProgramCase{"ThreeToTwenty", "power_halving", answers("3", "20"), halving_head + power_lines(3, {20, 10, 5, 4, 2, 1}) + "3^20 = -808182895\r\n"},
+        ProgramCase{"WrapsToSmallest", "power_halving", answers("2", "31"),
+            halving_head + power_lines(2, {31, 30, 15, 14, 7, 6, 3, 2, 1}) + "2^31 = -2147483648\r\n"},
+        ProgramCase{"ThreeToTwenty", "power_halving", answers("3", "20"),
+            halving_head + power_lines(3, {20, 10, 5, 4, 2, 1}) + "3^20 = -808182895\r\n"},
         ProgramCase{"BadExponent", "power_halving", answers("2", "--1"), halving_head, 106}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Fibonacci, Traces,
-    testing::Values(
-        ProgramCase{"One", "fibonacci", "1\r\n", fibonacci_head + fib_lines({1}) + "1. clen Fibonacciho posloupnosti = 1\r\n"},
-        ProgramCase{"Two", "fibonacci", "2\r\n", fibonacci_head + fib_lines({2}) + "2. clen Fibonacciho posloupnosti = 1\r\n"},
-        ProgramCase{"Zero", "fibonacci", "0\r\n", fibonacci_head + fib_lines({0}) + "0. clen Fibonacciho posloupnosti = 1\r\n"},
-        ProgramCase{"Three", "fibonacci", "3\r\n", fibonacci_head + fib_lines({3, 1, 2}) + "3. clen Fibonacciho posloupnosti = 2\r\n"},
-        ProgramCase{"Five", "fibonacci", "5\r\n", fibonacci_head + fib_lines({5, 3, 1, 2, 4, 2, 3, 1, 2}) + "5. clen Fibonacciho posloupnosti = 5\r\n"},
-        ProgramCase{"NarrowedTo3", "fibonacci", "65539\r\n", fibonacci_head + fib_lines({3, 1, 2}) + "3. clen Fibonacciho posloupnosti = 2\r\n"},
-        ProgramCase{"MinusOneIs65535", "fibonacci", "-1\r\n", fibonacci_head + [] {
-            std::vector<long> ns;
-            for (long n = 65535; n >= 62365; n -= 2)
-                ns.push_back(n);
-            return fib_lines(ns);
-        }(), 202},
+INSTANTIATE_TEST_SUITE_P(Fibonacci, Traces,
+    testing::Values(ProgramCase{"One", "fibonacci", "1\r\n",
+                        fibonacci_head + fib_lines({1}) + "1. clen Fibonacciho posloupnosti = 1\r\n"},
+        ProgramCase{
+            "Two", "fibonacci", "2\r\n", fibonacci_head + fib_lines({2}) + "2. clen Fibonacciho posloupnosti = 1\r\n"},
+        ProgramCase{
+            "Zero", "fibonacci", "0\r\n", fibonacci_head + fib_lines({0}) + "0. clen Fibonacciho posloupnosti = 1\r\n"},
+        ProgramCase{"Three", "fibonacci", "3\r\n",
+            fibonacci_head + fib_lines({3, 1, 2}) + "3. clen Fibonacciho posloupnosti = 2\r\n"},
+        ProgramCase{"Five", "fibonacci", "5\r\n",
+            fibonacci_head + fib_lines({5, 3, 1, 2, 4, 2, 3, 1, 2}) + "5. clen Fibonacciho posloupnosti = 5\r\n"},
+        ProgramCase{"NarrowedTo3", "fibonacci", "65539\r\n",
+            fibonacci_head + fib_lines({3, 1, 2}) + "3. clen Fibonacciho posloupnosti = 2\r\n"},
+        ProgramCase{"MinusOneIs65535", "fibonacci", "-1\r\n",
+            fibonacci_head +
+                [] {
+                    std::vector<long> ns;
+                    for (long n = 65535; n >= 62365; n -= 2)
+                        ns.push_back(n);
+                    return fib_lines(ns);
+                }(),
+            202},
         ProgramCase{"BadNumber", "fibonacci", "1e3\r\n", fibonacci_head, 106}));
 
 TEST(PowerHalving, ExponentMinusOneTakes31CallsAndNeverRunsOutOfStack)
@@ -113,7 +138,7 @@ TEST(PowerHalving, GivesTheResultLinesOfPowerLinear)
             const std::string linear = run("power_linear", answers(x, n)).output;
             const std::string halving = run("power_halving", answers(x, n)).output;
             EXPECT_EQ(halving.substr(halving.rfind("\r\n", halving.size() - 3)),
-                      linear.substr(linear.rfind("\r\n", linear.size() - 3)))
+                linear.substr(linear.rfind("\r\n", linear.size() - 3)))
                 << x << "^" << n;
         }
     }
@@ -164,9 +189,8 @@ TEST_P(FibonacciDepth, TracesUpToTheStackFailure)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FibonacciDepth,
-                         testing::Values(FibonacciDepthCase{"3173", 1586, "Volana fukce Fib(3)", 202},
-                                         FibonacciDepthCase{"3172", 1587, "Volana fukce Fib(3)", 202},
-                                         FibonacciDepthCase{"3150", 3538, "", 202}));
+    testing::Values(FibonacciDepthCase{"3173", 1586, "Volana fukce Fib(3)", 202},
+        FibonacciDepthCase{"3172", 1587, "Volana fukce Fib(3)", 202}, FibonacciDepthCase{"3150", 3538, "", 202}));
 
 TEST(Fibonacci, TwentyMakes13529Calls)
 {

@@ -15,12 +15,16 @@ namespace {
 
 class Tmux {
 public:
-    Tmux() : socket_("console-tests-" + std::to_string(getpid())) {}
+    Tmux()
+        : socket_("console-tests-" + std::to_string(getpid()))
+    {
+    }
     ~Tmux() { command("kill-server"); }
     bool available() const { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
     int command(const std::string& arguments) const
     {
-        return std::system(("TERM=xterm tmux -L " + socket_ + " -f /dev/null " + arguments + " >/dev/null 2>&1").c_str());
+        return std::system(
+            ("TERM=xterm tmux -L " + socket_ + " -f /dev/null " + arguments + " >/dev/null 2>&1").c_str());
     }
     std::string screen() const
     {

@@ -42,35 +42,43 @@ TEST(StackBudget, ChargesTwelveBytesAtTheFirstLevelAndFourteenAtEachDeeper)
 
 TEST(StackBudgetDeathTest, GuardPassesOnLevel1133)
 {
-    EXPECT_EXIT({
-        main_block_calling(1133);
-        finish(0);
-    }, testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            main_block_calling(1133);
+            finish(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(StackBudgetDeathTest, GuardFailsOnLevel1134With202)
 {
-    EXPECT_EXIT({
-        main_block_calling(1134);
-        finish(0);
-    }, testing::ExitedWithCode(error_stack), "");
+    EXPECT_EXIT(
+        {
+            main_block_calling(1134);
+            finish(0);
+        },
+        testing::ExitedWithCode(error_stack), "");
 }
 
 TEST(StackBudgetDeathTest, ReserveIsFrameAnd516)
 {
     // With nothing else in use the guard needs more than frame + 516 bytes free.
-    EXPECT_EXIT({
-        stack_release(stack_used());
-        stack_charge(stack_budget - (100 + 517));
-        stack_guard(100);
-        finish(0);
-    }, testing::ExitedWithCode(0), "");
-    EXPECT_EXIT({
-        stack_release(stack_used());
-        stack_charge(stack_budget - (100 + 516));
-        stack_guard(100);
-        finish(0);
-    }, testing::ExitedWithCode(error_stack), "");
+    EXPECT_EXIT(
+        {
+            stack_release(stack_used());
+            stack_charge(stack_budget - (100 + 517));
+            stack_guard(100);
+            finish(0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            stack_release(stack_used());
+            stack_charge(stack_budget - (100 + 516));
+            stack_guard(100);
+            finish(0);
+        },
+        testing::ExitedWithCode(error_stack), "");
 }
 
 }  // namespace

@@ -2,42 +2,42 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <string>
 
 #include "expect.h"
+#include "dialogue.h"
 #include "process.h"
 #include "terminal.h"
 
 namespace {
 
-const std::string prompt = "Zadej velikost pole (min. 4, max. 8): ";
+using namespace dialogue;
 
 TEST(Terminal, PromptShowsBeforeTheReadAndEnterEndsTheLine)
 {
     TerminalSession session = start_at_terminal("knight_tours");
-    ASSERT_TRUE(wait_for_screen(session, prompt));
+    ASSERT_TRUE(wait_for_screen(session, tours_prompt));
     type(session, "3\n");
-    ASSERT_TRUE(wait_for_screen(session, prompt + "3\n" + prompt));
+    ASSERT_TRUE(wait_for_screen(session, tours_prompt + "3\n" + tours_prompt));
     type(session, "4\n");
     EXPECT_EQ(end_session(session), exited(0));
-    EXPECT_EQ(session.screen, prompt + "3\n" + prompt + "4\nNalezeno celkem 0 reseni.\r\n");
+    EXPECT_EQ(session.screen, tours_prompt + "3\n" + tours_prompt + "4\nNalezeno celkem 0 reseni.\r\n");
 }
 
 TEST(Terminal, CtrlDAtTheStartOfALineEndsTheInput)
 {
     TerminalSession session = start_at_terminal("knight_tours");
-    ASSERT_TRUE(wait_for_screen(session, prompt));
+    ASSERT_TRUE(wait_for_screen(session, tours_prompt));
     type(session, "\x04");
     EXPECT_EQ(end_session(session), exited(100));
     ASSERT_TRUE(ends_with_report(session.screen, 100)) << session.screen;
-    EXPECT_EQ(before_report(session.screen), prompt);
+    EXPECT_EQ(before_report(session.screen), tours_prompt);
 }
 
 TEST(Terminal, CtrlCEndsTheProgramWith255)
 {
     TerminalSession session = start_at_terminal("knight_tours");
-    ASSERT_TRUE(wait_for_screen(session, prompt));
+    ASSERT_TRUE(wait_for_screen(session, tours_prompt));
     type(session, "7\n");
     ASSERT_TRUE(wait_for_screen(session, "1. reseni"));
     type(session, "\x03");
@@ -49,12 +49,10 @@ TEST(Terminal, CtrlCEndsTheProgramWith255)
 
 namespace {
 
-const std::string two_words_title = "\r\nProgram vypise dve zadana slova podle abecedy.\r\n";
-
 TEST(Terminal, EachPromptIsShownBeforeTheProgramWaits)
 {
     TerminalSession session = start_at_terminal("order_three_words");
-    std::string shown = two_words_title;
+    std::string shown = words_in_order_title;
     int index = 0;
     for (const char* word : {"c", "b", "a"}) {
         shown += "Zadejte " + std::to_string(++index) + ". slovo: ";
@@ -69,28 +67,30 @@ TEST(Terminal, EachPromptIsShownBeforeTheProgramWaits)
 TEST(Terminal, TypedLineIsReadAsALine)
 {
     TerminalSession session = start_at_terminal("reverse_words");
-    ASSERT_TRUE(wait_for_screen(session, "Zadejte text:  "));
+    ASSERT_TRUE(wait_for_screen(session, text_prompt));
     type(session, "Dobry den svete\n");
     EXPECT_EQ(end_session(session), exited(0));
-    EXPECT_EQ(session.screen, "Program vypise zadany text pozpatku po slovech.\r\nZadejte text:  Dobry den svete\n"
-                              "Text pozpatku: svete den Dobry\r\n");
+    EXPECT_EQ(session.screen,
+        words_title + text_prompt
+            + "Dobry den svete\n"
+              "Text pozpatku: svete den Dobry\r\n");
 }
 
 TEST(Terminal, CtrlDGivesTheEmptyText)
 {
     TerminalSession session = start_at_terminal("reverse_letters");
-    ASSERT_TRUE(wait_for_screen(session, "Zadejte text:  "));
+    ASSERT_TRUE(wait_for_screen(session, text_prompt));
     type(session, "\x04");
     EXPECT_EQ(end_session(session), exited(0));
-    EXPECT_TRUE(session.screen.ends_with("Zadejte text:  Text pozpatku: \r\n")) << session.screen;
+    EXPECT_TRUE(session.screen.ends_with(text_prompt + "Text pozpatku: \r\n")) << session.screen;
 }
 
 TEST(Terminal, CtrlDAtAPromptLoopEndsWithTheReport)
 {
     TerminalSession session = start_at_terminal("count_words");
-    ASSERT_TRUE(wait_for_screen(session, "Zadejte vetu:  "));
+    ASSERT_TRUE(wait_for_screen(session, sentence_prompt));
     type(session, "\n");
-    ASSERT_TRUE(wait_for_screen(session, "\nZadejte vetu:  "));
+    ASSERT_TRUE(wait_for_screen(session, "\n" + sentence_prompt));
     type(session, "\x04");
     EXPECT_EQ(end_session(session), exited(100));
     EXPECT_TRUE(ends_with_report(session.screen, 100)) << session.screen;
@@ -101,14 +101,8 @@ TEST(Terminal, CtrlDAtAPromptLoopEndsWithTheReport)
 // interrupt (with the terminal set to keep what it has not shown yet).
 TEST(Terminal, CtrlCWhileTracingEndsWith255AfterAPrefix)
 {
-    Launch launch;
-    launch.program = "fibonacci";
-    launch.input = "40\r\n";
-    Child reference_run = start(launch);
-    const std::string head = "Vypocet n-teho clenu Fibonacciho posloupnosti\r\nZadejte N: ";
-    const std::string reference = read_output(reference_run, 1 << 22).substr(head.size());
-    kill(reference_run.pid, SIGKILL);
-    wait_for(reference_run);
+    const std::string head = fibonacci_title + n_prompt;
+    const std::string reference = first_output("fibonacci", "40\r\n", 1 << 22).substr(head.size());
 
     TerminalSession session = start_at_terminal("fibonacci", true);
     ASSERT_TRUE(wait_for_screen(session, head));
@@ -130,7 +124,7 @@ TEST(Terminal, CtrlCWhileTracingEndsWith255AfterAPrefix)
 TEST(Terminal, CtrlCWhileWaitingEndsWith255)
 {
     TerminalSession session = start_at_terminal("count_words");
-    ASSERT_TRUE(wait_for_screen(session, "Zadejte vetu:  "));
+    ASSERT_TRUE(wait_for_screen(session, sentence_prompt));
     type(session, "\x03");
     EXPECT_EQ(end_session(session), exited(255));
 }

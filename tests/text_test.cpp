@@ -3,45 +3,46 @@
 #include <string>
 
 #include "expect.h"
+#include "dialogue.h"
 #include "process.h"
 #include "program_case.h"
 
 namespace {
 
-const std::string two_words_title = "\r\nProgram vypise dve zadana slova podle abecedy.\r\n";
+using namespace dialogue;
 
 std::string two_words(const std::string& result)
 {
-    return two_words_title + "Zadejte 1. slovo: Zadejte 2. slovo: " + result + "\r\n";
+    return words_in_order_title + first_word_prompt + second_word_prompt + result + "\r\n";
 }
 
 std::string three_words(const std::string& a, const std::string& b, const std::string& c)
 {
-    return two_words_title + "Zadejte 1. slovo: Zadejte 2. slovo: Zadejte 3. slovo: " + a + ", " + b + ", " + c +
-           ", \b\b \r\n";
+    return words_in_order_title + first_word_prompt + second_word_prompt + third_word_prompt + a + ", " + b + ", " + c
+        + ", \b\b \r\n";
 }
 
 std::string counted(int prompts, int count)
 {
-    std::string bytes = "\r\nProgram vypise pocet slov ve vete.\r\n";
+    std::string bytes = count_title;
     for (int i = 0; i < prompts; ++i)
-        bytes += "Zadejte vetu:  ";
+        bytes += sentence_prompt;
     return bytes + "Pocet slov: " + std::to_string(count) + "\r\n";
 }
 
 std::string squeezed(const std::string& line)
 {
-    return "\r\nProgram odstrani ze zadaneho textu vicenasobne mezery.\r\nZadejte text:  Upraveny text: " + line + "\r\n";
+    return squeeze_title + text_prompt + "Upraveny text: " + line + "\r\n";
 }
 
 std::string letters_reversed(const std::string& line)
 {
-    return "\r\nProgram vypise zadany text pozpatku po pismenech.\r\nZadejte text:  Text pozpatku: " + line + "\r\n";
+    return letters_title + text_prompt + "Text pozpatku: " + line + "\r\n";
 }
 
 std::string words_reversed(const std::string& line)
 {
-    return "Program vypise zadany text pozpatku po slovech.\r\nZadejte text:  Text pozpatku: " + line + "\r\n";
+    return words_title + text_prompt + "Text pozpatku: " + line + "\r\n";
 }
 
 std::string lines(std::initializer_list<std::string> each)
@@ -76,10 +77,8 @@ class Texts : public testing::TestWithParam<ProgramCase> {};
 
 TEST_P(Texts, WriteExactBytes) { expect_case(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    OrderTwoWords, Texts,
-    testing::Values(
-        ProgramCase{"Swapped", "order_two_words", lines({"pes", "kocka"}), two_words("kocka, pes")},
+INSTANTIATE_TEST_SUITE_P(OrderTwoWords, Texts,
+    testing::Values(ProgramCase{"Swapped", "order_two_words", lines({"pes", "kocka"}), two_words("kocka, pes")},
         ProgramCase{"InOrder", "order_two_words", lines({"kocka", "pes"}), two_words("kocka, pes")},
         ProgramCase{"UpperBeforeLower", "order_two_words", lines({"apple", "Zebra"}), two_words("Zebra, apple")},
         ProgramCase{"CaseOfOneLetter", "order_two_words", lines({"a", "A"}), two_words("A, a")},
@@ -91,34 +90,39 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"DigitsAsCharacters", "order_two_words", lines({"9", "10"}), two_words("10, 9")},
         ProgramCase{"HighBytesLast", "order_two_words", lines({high, "zz"}), two_words("zz, " + high)},
         ProgramCase{"BlanksInside", "order_two_words", lines({"b a", "b  a"}), two_words("b  a, b a")},
-        ProgramCase{"LongLinesCut", "order_two_words", lines({b255 + "bbb", a255 + "aaa"}), two_words(a255 + ", " + b255)},
-        ProgramCase{"CtrlZEndsInput", "order_two_words", "ab\x1A" "cd\r\n", two_words(", ab")},
+        ProgramCase{
+            "LongLinesCut", "order_two_words", lines({b255 + "bbb", a255 + "aaa"}), two_words(a255 + ", " + b255)},
+        ProgramCase{"CtrlZEndsInput", "order_two_words",
+            "ab\x1A"
+            "cd\r\n",
+            two_words(", ab")},
         ProgramCase{"EmptyInput", "order_two_words", "", two_words(", ")},
         ProgramCase{"LoneLfStaysInTheWord", "order_two_words", "b\na\r\nc\r\n", two_words("b\na, c")}));
 
-INSTANTIATE_TEST_SUITE_P(
-    OrderThreeWords, Texts,
-    testing::Values(
-        ProgramCase{"Cba", "order_three_words", lines({"c", "b", "a"}), three_words("a", "b", "c")},
+INSTANTIATE_TEST_SUITE_P(OrderThreeWords, Texts,
+    testing::Values(ProgramCase{"Cba", "order_three_words", lines({"c", "b", "a"}), three_words("a", "b", "c")},
         ProgramCase{"Abc", "order_three_words", lines({"a", "b", "c"}), three_words("a", "b", "c")},
         ProgramCase{"Acb", "order_three_words", lines({"a", "c", "b"}), three_words("a", "b", "c")},
         ProgramCase{"Bac", "order_three_words", lines({"b", "a", "c"}), three_words("a", "b", "c")},
         ProgramCase{"Bca", "order_three_words", lines({"b", "c", "a"}), three_words("a", "b", "c")},
         ProgramCase{"Cab", "order_three_words", lines({"c", "a", "b"}), three_words("a", "b", "c")},
-        ProgramCase{"UpperBeforeLower", "order_three_words", lines({"Pes", "kocka", "Andula"}), three_words("Andula", "Pes", "kocka")},
+        ProgramCase{"UpperBeforeLower", "order_three_words", lines({"Pes", "kocka", "Andula"}),
+            three_words("Andula", "Pes", "kocka")},
         ProgramCase{"Prefixes", "order_three_words", lines({"ab", "abc", "a"}), three_words("a", "ab", "abc")},
         ProgramCase{"Repeated", "order_three_words", lines({"same", "same", "a"}), three_words("a", "same", "same")},
         ProgramCase{"EmptyAmongWords", "order_three_words", lines({"y", "", "x"}), three_words("", "x", "y")},
         ProgramCase{"AllEmpty", "order_three_words", lines({"", "", ""}), three_words("", "", "")},
         ProgramCase{"LeadingBlank", "order_three_words", lines({"1", " 2", "A"}), three_words(" 2", "1", "A")},
         ProgramCase{"HighBytesLast", "order_three_words", lines({high, "b", "a"}), three_words("a", "b", high)},
-        ProgramCase{"LongLinesCut", "order_three_words", lines({c255 + "c", b255 + "b", a255 + "a"}), three_words(a255, b255, c255)},
-        ProgramCase{"CtrlZEndsInput", "order_three_words", "ab\x1A" "cd\r\n", three_words("", "", "ab")}));
+        ProgramCase{"LongLinesCut", "order_three_words", lines({c255 + "c", b255 + "b", a255 + "a"}),
+            three_words(a255, b255, c255)},
+        ProgramCase{"CtrlZEndsInput", "order_three_words",
+            "ab\x1A"
+            "cd\r\n",
+            three_words("", "", "ab")}));
 
-INSTANTIATE_TEST_SUITE_P(
-    CountWords, Texts,
-    testing::Values(
-        ProgramCase{"TwoWords", "count_words", lines({"Dobry den"}), counted(1, 2)},
+INSTANTIATE_TEST_SUITE_P(CountWords, Texts,
+    testing::Values(ProgramCase{"TwoWords", "count_words", lines({"Dobry den"}), counted(1, 2)},
         ProgramCase{"BlanksEverywhere", "count_words", lines({"  Dobry   den  "}), counted(1, 2)},
         ProgramCase{"OneCharacter", "count_words", lines({"a"}), counted(1, 1)},
         ProgramCase{"OneBlank", "count_words", lines({" "}), counted(1, 0)},
@@ -130,18 +134,21 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"EmptyLineAsksAgain", "count_words", lines({"", "x y"}), counted(2, 2)},
         ProgramCase{"ManyEmptyLines", "count_words", lines({"", "", "", "w"}), counted(4, 1)},
         ProgramCase{"MostWords", "count_words", lines({a_words_128}), counted(1, 128)},
-        ProgramCase{"LongLineCountsItsFirst255", "count_words", lines({std::string(254, ' ') + "ab cd"}), counted(1, 1)},
-        ProgramCase{"WordCutAt255CountsOnce", "count_words", lines({std::string(250, ' ') + "abcdefgh"}), counted(1, 1)},
+        ProgramCase{
+            "LongLineCountsItsFirst255", "count_words", lines({std::string(254, ' ') + "ab cd"}), counted(1, 1)},
+        ProgramCase{
+            "WordCutAt255CountsOnce", "count_words", lines({std::string(250, ' ') + "abcdefgh"}), counted(1, 1)},
         ProgramCase{"LastLineWithoutEnd", "count_words", "\r\nlast one", counted(2, 2)},
-        ProgramCase{"EmptyInput", "count_words", "", "\r\nProgram vypise pocet slov ve vete.\r\nZadejte vetu:  ", 100},
-        ProgramCase{"InputEndsAfterEmptyLine", "count_words", "\r\n",
-                 "\r\nProgram vypise pocet slov ve vete.\r\nZadejte vetu:  Zadejte vetu:  ", 100},
-        ProgramCase{"CtrlZ", "count_words", "\x1A" "words\r\n", "\r\nProgram vypise pocet slov ve vete.\r\nZadejte vetu:  ", 100}));
+        ProgramCase{"EmptyInput", "count_words", "", count_title + sentence_prompt, 100},
+        ProgramCase{
+            "InputEndsAfterEmptyLine", "count_words", "\r\n", count_title + sentence_prompt + sentence_prompt, 100},
+        ProgramCase{"CtrlZ", "count_words",
+            "\x1A"
+            "words\r\n",
+            count_title + sentence_prompt, 100}));
 
-INSTANTIATE_TEST_SUITE_P(
-    SqueezeSpaces, Texts,
-    testing::Values(
-        ProgramCase{"Inner", "squeeze_spaces", lines({"Dobry   den"}), squeezed("Dobry den")},
+INSTANTIATE_TEST_SUITE_P(SqueezeSpaces, Texts,
+    testing::Values(ProgramCase{"Inner", "squeeze_spaces", lines({"Dobry   den"}), squeezed("Dobry den")},
         ProgramCase{"BothEnds", "squeeze_spaces", lines({"  a  b  "}), squeezed(" a b ")},
         ProgramCase{"Growing", "squeeze_spaces", lines({"a  b   c    d"}), squeezed("a b c d")},
         ProgramCase{"NoPair", "squeeze_spaces", lines({"a b"}), squeezed("a b")},
@@ -152,24 +159,23 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"BlankTabBlank", "squeeze_spaces", lines({" \t "}), squeezed(" \t ")},
         ProgramCase{"Full", "squeeze_spaces", lines({std::string(255, ' ')}), squeezed(" ")},
         ProgramCase{"LetterAndBlanks", "squeeze_spaces", lines({"a" + std::string(254, ' ')}), squeezed("a ")},
-        ProgramCase{"LongLineCut", "squeeze_spaces", lines({std::string(255, 'x') + "   y"}), squeezed(std::string(255, 'x'))},
+        ProgramCase{
+            "LongLineCut", "squeeze_spaces", lines({std::string(255, 'x') + "   y"}), squeezed(std::string(255, 'x'))},
         ProgramCase{"EmptyInput", "squeeze_spaces", "", squeezed("")}));
 
-INSTANTIATE_TEST_SUITE_P(
-    ReverseLetters, Texts,
-    testing::Values(
-        ProgramCase{"TwoWords", "reverse_letters", lines({"Dobry den"}), letters_reversed("ned yrboD")},
+INSTANTIATE_TEST_SUITE_P(ReverseLetters, Texts,
+    testing::Values(ProgramCase{"TwoWords", "reverse_letters", lines({"Dobry den"}), letters_reversed("ned yrboD")},
         ProgramCase{"Empty", "reverse_letters", lines({""}), letters_reversed("")},
         ProgramCase{"OneByte", "reverse_letters", lines({"x"}), letters_reversed("x")},
         ProgramCase{"Blanks", "reverse_letters", lines({" ab "}), letters_reversed(" ba ")},
         ProgramCase{"ThreeBlanks", "reverse_letters", lines({"   "}), letters_reversed("   ")},
         ProgramCase{"BytesNotCharacters", "reverse_letters", lines({"\xC3\xA9x"}), letters_reversed("x\xA9\xC3")},
         ProgramCase{"Full", "reverse_letters", lines({digits255}), letters_reversed(reversed(digits255))},
-        ProgramCase{"LongLineCut", "reverse_letters", lines({digits255 + "TAIL"}), letters_reversed(reversed(digits255))},
+        ProgramCase{
+            "LongLineCut", "reverse_letters", lines({digits255 + "TAIL"}), letters_reversed(reversed(digits255))},
         ProgramCase{"EndWithoutLineEnd", "reverse_letters", "abc", letters_reversed("cba")}));
 
-INSTANTIATE_TEST_SUITE_P(
-    ReverseWords, Texts,
+INSTANTIATE_TEST_SUITE_P(ReverseWords, Texts,
     testing::Values(
         ProgramCase{"ThreeWords", "reverse_words", lines({"Dobry den svete"}), words_reversed("svete den Dobry")},
         ProgramCase{"OneWord", "reverse_words", lines({"slovo"}), words_reversed("slovo")},
@@ -183,6 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"TabInsideWord", "reverse_words", lines({"a\tb c"}), words_reversed("c a\tb")},
         ProgramCase{"FullWord", "reverse_words", lines({digits255}), words_reversed(digits255)},
         ProgramCase{"WordCutAt255", "reverse_words", lines({std::string(250, 'x') + " abcdefgh"}),
-                 words_reversed("abcd " + std::string(250, 'x'))}));
+            words_reversed("abcd " + std::string(250, 'x'))}));
 
 }  // namespace

@@ -30,8 +30,8 @@ int main()
         if (word_end == no_word && char_at(line, position) != blank)
             word_end = position;
         if (word_end != no_word && char_at(line, position) == blank) {
-            const ShortText word = copy_text(line, static_cast<std::int16_t>(position + 1),
-                                             static_cast<std::int16_t>(word_end - position));
+            const ShortText word = copy_text(
+                line, static_cast<std::int16_t>(position + 1), static_cast<std::int16_t>(word_end - position));
             write_text(word, 0);
             write_char(blank, 0);
             word_end = no_word;

@@ -53,10 +53,7 @@ void print_tour()
     stack_release(loop_routine_call + loop_routine_frame);
 }
 
-bool on_board(int column, int row)
-{
-    return column >= 1 && column <= column_count && row >= 1 && row <= row_count;
-}
+bool on_board(int column, int row) { return column >= 1 && column <= column_count && row >= 1 && row <= row_count; }
 
 void visit_cell(std::uint8_t column, std::uint8_t row)
 {
