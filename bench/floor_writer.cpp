@@ -1,9 +1,20 @@
-// The floor that the output rule sets: writes the bytes of a file to standard output
-// in blocks of 128 bytes, one write each, and nothing else.
+// The floor that the output rule sets: streams the bytes of a file to standard output
+// in blocks of 128 bytes as it reads them, one write each, and does nothing else.
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
-#include <vector>
+
+namespace {
+
+constexpr std::size_t block = 128;
+
+bool write_block(const char* bytes, std::size_t size)
+{
+    return write(STDOUT_FILENO, bytes, size) == static_cast<ssize_t>(size);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,14 +27,16 @@ int main(int argc, char** argv)
         std::perror(argv[1]);
         return 1;
     }
-    std::vector<char> bytes;
-    char chunk[1 << 16];
-    for (ssize_t n; (n = read(file, chunk, sizeof chunk)) > 0;)
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    for (std::size_t at = 0; at < bytes.size(); at += 128) {
-        const std::size_t size = bytes.size() - at < 128 ? bytes.size() - at : 128;
-        if (write(STDOUT_FILENO, bytes.data() + at, size) != static_cast<ssize_t>(size))
-            return 1;
+    static char chunk[1 << 16];
+    std::size_t held = 0;
+    for (ssize_t n; (n = read(file, chunk + held, sizeof chunk - held)) > 0;) {
+        held += static_cast<std::size_t>(n);
+        std::size_t at = 0;
+        for (; held - at >= block; at += block)
+            if (!write_block(chunk + at, block))
+                return 1;
+        std::memmove(chunk, chunk + at, held - at);
+        held -= at;
     }
-    return 0;
+    return held == 0 || write_block(chunk, held) ? 0 : 1;
 }

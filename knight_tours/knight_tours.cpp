@@ -2,8 +2,8 @@
 // tour that begins in the corner as a numbered board the moment it is found, in the
 // fixed order of the moves below, and ends with their total.
 //
-// The search skips a branch only when the free cells left provably hold no tour, so
-// the tours and their order are those of following every path to its end.
+// The search skips a move only when the free cells left provably hold no tour through
+// it, so the tours and their order are those of following every path to its end.
 #include <bit>
 #include <cstdint>
 
@@ -22,24 +22,39 @@ constexpr int move_count = 8;
 constexpr int column_change[move_count] = {+1, -1, +1, -1, +2, +2, -2, -2};
 constexpr int row_change[move_count] = {+2, +2, -2, -2, +1, -1, +1, -1};
 
-// Beside the board, for the cuts, by cell (cell_index): the cells a knight's move
-// away, in the order of the moves; and the number of free cells among them, raised by
-// on_path while the cell itself is on the path, so that 0 and 1 mean a free cell with
-// no or one free neighbour. For the whole board: how many free cells have no free
-// neighbour, and how many have one.
-constexpr int cell_total = 9 * 9;
-constexpr int on_path = 16;
-std::int16_t neighbour_count[cell_total];
-std::int16_t neighbour_cell[cell_total][move_count];
-std::uint8_t neighbour_column[cell_total][move_count];
-std::uint8_t neighbour_row[cell_total][move_count];
-std::int16_t free_neighbours[cell_total];
-int cells_without_free_neighbour;
-int cells_with_one_free_neighbour;
-// The two board counts as they were before the k-th cell of the path was taken.
-constexpr int longest_path = 8 * 8;
-int without_before[longest_path + 1];
-int with_one_before[longest_path + 1];
+// ---- Beside the board, for the cuts ----
+// A set of cells is a 64-bit set: cell (column, row) is bit (row - 1) * 8 + column - 1.
+
+using Cells = std::uint64_t;
+
+int cell_of(int column, int row) { return (row - 1) * 8 + column - 1; }
+Cells only(int cell) { return Cells{1} << cell; }
+bool more_than_one(Cells cells) { return (cells & (cells - 1)) != 0; }
+bool more_than_two(Cells cells) { return more_than_one(cells & (cells - 1)); }
+
+// The cells a knight's move away from each cell, in the order of the moves.
+struct Neighbours {
+    int count;
+    std::uint8_t column[move_count];
+    std::uint8_t row[move_count];
+    Cells cell[move_count];
+    Cells all;
+};
+Neighbours neighbours[64];
+
+// The cells of the colour of a tour's last cell: knight's moves change the colour, so
+// cell k of a tour has the corner's colour exactly when k is odd.
+Cells last_colour;
+
+// What is known once the k-th cell of the path has been taken: the free cells (not on
+// the path), how many free neighbours each cell has, as the four bits of a count
+// kept in four sets, and the moves from the k-th cell worth trying.
+struct Step {
+    Cells free;
+    Cells count_bit[4];
+    Cells worth_trying;
+};
+Step steps[8 * 8 + 1];
 
 // Stack charges. visit_cell: its two 8-bit parameters at 2 bytes each, no local frame.
 // clear_board and print_tour: no parameters; two 16-bit loop indices and two bounds.
@@ -49,36 +64,129 @@ constexpr int loop_routine_call = return_address + saved_frame;
 constexpr int loop_routine_frame = 2 + 2 + 2 + 2;
 constexpr int main_frame = 0;
 
-bool on_board(int column, int row) { return column >= 1 && column <= column_count && row >= 1 && row <= row_count; }
+// ---- The cuts: parts of visit_cell's own work, which charge nothing ----
+// Before a move is made, its target cell is taken into the next step, and the cuts
+// look at the free cells as the knight would find them there: next holds the knight's
+// free neighbours, cells_left the number of free cells.
 
-int cell_index(int column, int row) { return column * 9 + row; }
+// The free cells by how many free neighbours they have: none, or one.
+struct FreeDegrees {
+    Cells none;
+    Cells one;
+};
 
-// Clears the board and lays out the neighbours of every cell.
+FreeDegrees free_degrees(const Step& step)
+{
+    const Cells two_or_more = step.count_bit[1] | step.count_bit[2] | step.count_bit[3];
+    return {step.free & ~(step.count_bit[0] | two_or_more), step.free & step.count_bit[0] & ~two_or_more};
+}
+
+// A free cell without free neighbours can be entered only from the knight, now, and
+// never left: it must be next to the knight, and the last cell.
+bool dead_end_left(const FreeDegrees& degrees, Cells next, int cells_left)
+{
+    return (degrees.none & ~next) != 0 || ((degrees.none & next) != 0 && cells_left > 1);
+}
+
+// A free cell away from the knight with one free neighbour can be entered from there
+// and never left: it can only be the last cell.
+Cells must_be_last(const FreeDegrees& degrees, Cells next) { return degrees.one & ~next; }
+
+// There is one last cell, and it has the last cell's colour.
+bool last_cell_impossible(Cells last) { return more_than_one(last) || (last & ~last_colour) != 0; }
+
+// A neighbour of the knight with one free neighbour must be the next cell or the last.
+// All the knight's neighbours share a colour, so one of them can be the last only when
+// that is the last cell's colour and no other cell must be last. Gives the moves left
+// to try: the forced ones, or all when none is forced, or none.
+Cells forced_moves(const FreeDegrees& degrees, Cells next, Cells last)
+{
+    const Cells forced = degrees.one & next;
+    if (forced == 0)
+        return next;
+    const bool one_may_be_last = last == 0 && (next & last_colour) != 0;
+    if (one_may_be_last ? more_than_two(forced) : more_than_one(forced))
+        return 0;  // more of them than can be next and last
+    if (!one_may_be_last || more_than_one(forced))
+        return forced;  // the next cell is one of them
+    return next;
+}
+
+// The knight's free neighbours worth a move: those through which a tour may still go.
+Cells moves_worth_trying(const Step& step, int cell, int cells_left)
+{
+    const Cells next = neighbours[cell].all & step.free;
+    const FreeDegrees degrees = free_degrees(step);
+    if (dead_end_left(degrees, next, cells_left))
+        return 0;
+    const Cells last = must_be_last(degrees, next);
+    if (last_cell_impossible(last))
+        return 0;
+    return forced_moves(degrees, next, last);
+}
+
+// Takes cell, the k-th of the path, from the free cells of step k - 1 into step k:
+// each of its neighbours has one free neighbour fewer. Gives whether a tour may go
+// through the cell: it is the last one, or some move from it is worth trying.
+bool take_into_step(int k, int cell)
+{
+    const Step& before = steps[k - 1];
+    Step& after = steps[k];
+    after.free = before.free & ~only(cell);
+    Cells borrow = neighbours[cell].all;
+    for (int bit = 0; bit < 4; ++bit) {
+        after.count_bit[bit] = before.count_bit[bit] ^ borrow;
+        borrow &= ~before.count_bit[bit];
+    }
+    const int cells_left = column_count * row_count - k;
+    after.worth_trying = cells_left == 0 ? 0 : moves_worth_trying(after, cell, cells_left);
+    return cells_left == 0 || after.worth_trying != 0;
+}
+
+// Lays out the neighbours of every cell and the sets of the empty board, and takes
+// the corner, where every path begins, into the first step; part of clear_board's own
+// work, which charges nothing.
+void lay_out_neighbours()
+{
+    steps[0] = {};
+    last_colour = 0;
+    for (int column = 1; column <= column_count; ++column) {
+        for (int row = 1; row <= row_count; ++row) {
+            Neighbours& around = neighbours[cell_of(column, row)];
+            around = {};
+            for (int turn = 0; turn < move_count; ++turn) {
+                const int to_column = column + column_change[turn];
+                const int to_row = row + row_change[turn];
+                if (to_column < 1 || to_column > column_count || to_row < 1 || to_row > row_count)
+                    continue;
+                around.column[around.count] = static_cast<std::uint8_t>(to_column);
+                around.row[around.count] = static_cast<std::uint8_t>(to_row);
+                around.cell[around.count] = only(cell_of(to_column, to_row));
+                around.all |= around.cell[around.count];
+                ++around.count;
+            }
+            Step& empty_board = steps[0];
+            empty_board.free |= only(cell_of(column, row));
+            for (int bit = 0; bit < 4; ++bit)
+                if ((around.count >> bit & 1) != 0)
+                    empty_board.count_bit[bit] |= only(cell_of(column, row));
+            const bool corner_colour = (column + row) % 2 == 0;
+            const bool last_is_odd = column_count * row_count % 2 == 1;
+            if (corner_colour == last_is_odd)
+                last_colour |= only(cell_of(column, row));
+        }
+    }
+    take_into_step(1, cell_of(1, 1));
+}
+
 void clear_board()
 {
     stack_charge(loop_routine_call);
     stack_guard(loop_routine_frame);
-    for (int column = 1; column <= column_count; ++column) {
-        for (int row = 1; row <= row_count; ++row) {
+    for (int column = 1; column <= column_count; ++column)
+        for (int row = 1; row <= row_count; ++row)
             board[column][row] = 0;
-            const int cell = cell_index(column, row);
-            int count = 0;
-            for (int turn = 0; turn < move_count; ++turn) {
-                const int target_column = column + column_change[turn];
-                const int target_row = row + row_change[turn];
-                if (on_board(target_column, target_row)) {
-                    neighbour_cell[cell][count] = static_cast<std::int16_t>(cell_index(target_column, target_row));
-                    neighbour_column[cell][count] = static_cast<std::uint8_t>(target_column);
-                    neighbour_row[cell][count] = static_cast<std::uint8_t>(target_row);
-                    ++count;
-                }
-            }
-            neighbour_count[cell] = static_cast<std::int16_t>(count);
-            free_neighbours[cell] = static_cast<std::int16_t>(count);
-            cells_without_free_neighbour += count == 0;
-            cells_with_one_free_neighbour += count == 1;
-        }
-    }
+    lay_out_neighbours();
     stack_release(loop_routine_call + loop_routine_frame);
 }
 
@@ -99,70 +207,28 @@ void print_tour()
     stack_release(loop_routine_call + loop_routine_frame);
 }
 
-// Taking a cell off the free cells and giving it back keep the counts; these are
-// parts of visit_cell's own work, which charge nothing.
-//
-// take_cell gives the moves that can still lead to a tour from the cell taken, one bit
-// for each neighbour (bit k for neighbour k), or none. Every free cell must be
-// reachable, from a free cell or from the knight. A free cell with a single way in and
-// none out must be the last of the tour, so there can be at most one such cell. And a
-// cell next to the knight without free neighbours can only be entered from the knight
-// and never left, so it must be the one cell left.
-unsigned take_cell(int cell, int cells_left)
-{
-    without_before[move_counter] = cells_without_free_neighbour;
-    with_one_before[move_counter] = cells_with_one_free_neighbour;
-    int without = cells_without_free_neighbour - (free_neighbours[cell] == 0);
-    int with_one = cells_with_one_free_neighbour - (free_neighbours[cell] == 1);
-    free_neighbours[cell] += on_path;
-    int next_without = 0;
-    int next_with_one = 0;
-    unsigned free_moves = 0;
-    for (int k = 0; k < neighbour_count[cell]; ++k) {
-        const int free = --free_neighbours[neighbour_cell[cell][k]];
-        next_without += free == 0;
-        next_with_one += free == 1;
-        free_moves |= static_cast<unsigned>(free < on_path) << k;
-    }
-    without += next_without;
-    with_one += next_with_one - next_without;
-    cells_without_free_neighbour = without;
-    cells_with_one_free_neighbour = with_one;
-    const bool all_reachable = without == next_without;
-    const int must_be_last = with_one - next_with_one + next_without;
-    const bool dead_end_next = next_without > 0 && cells_left > 1;
-    return all_reachable && must_be_last <= 1 && !dead_end_next ? free_moves : 0;
-}
-
-void give_back_cell(int cell)
-{
-    for (int k = 0; k < neighbour_count[cell]; ++k)
-        ++free_neighbours[neighbour_cell[cell][k]];
-    free_neighbours[cell] -= on_path;
-    cells_without_free_neighbour = without_before[move_counter];
-    cells_with_one_free_neighbour = with_one_before[move_counter];
-}
-
 void visit_cell(std::uint8_t column, std::uint8_t row)
 {
     stack_charge(visit_cell_call);
     stack_guard(visit_cell_frame);
     ++move_counter;
     board[column][row] = move_counter;
-    const int cell = cell_index(column, row);
-    const int cells_left = column_count * row_count - move_counter;
-    unsigned moves = take_cell(cell, cells_left);
-    if (cells_left == 0) {
+    if (move_counter == column_count * row_count) {
         print_tour();
     } else {
-        // The free neighbours, in the order of the moves. None is taken or freed
-        // between two moves: each call leaves the board as it found it.
-        for (; moves != 0; moves &= moves - 1) {
-            const int k = std::countr_zero(moves);
-            visit_cell(neighbour_column[cell][k], neighbour_row[cell][k]);
+        // In the order of the moves. Each call leaves the board as it found it, so the
+        // moves worth trying stay the same from one move to the next.
+        const Neighbours& around = neighbours[cell_of(column, row)];
+        const Cells worth_trying = steps[move_counter].worth_trying;
+        unsigned turns = 0;
+        for (int k = 0; k < move_count; ++k)
+            turns |= static_cast<unsigned>((worth_trying & around.cell[k]) != 0) << k;
+        for (; turns != 0; turns &= turns - 1) {
+            const int k = std::countr_zero(turns);
+            if (take_into_step(move_counter + 1, cell_of(around.column[k], around.row[k])))
+                visit_cell(around.column[k], around.row[k]);
         }
     }
-    give_back_cell(cell);
     board[column][row] = 0;
     --move_counter;
     stack_release(visit_cell_call + visit_cell_frame);

@@ -138,6 +138,28 @@ TEST(Tours, SizeFiveWhole)
     }
 }
 
+// Size 8, which no literal search reaches: the first 10,000 tours are valid tours from
+// the corner, and the same bytes as those of a search with other cuts.
+TEST(Tours, FirstTenThousandOfSizeEightAsBySearchWithOtherCuts)
+{
+    const std::string reference_search = std::string(REFERENCE_DIR) + "/knight_tours_degrees";
+    const std::size_t enough = 10001 * 240;  // a size-8 block is under 240 bytes
+    const std::string shipped = first_output("knight_tours", "8\r\n", enough);
+    const std::string reference = first_output(reference_search, "8\r\n", enough);
+    const std::size_t end = reference.find("\r\n10001. reseni\r\n");
+    ASSERT_NE(end, std::string::npos);
+    ASSERT_GE(shipped.size(), end);
+    EXPECT_TRUE(shipped.compare(0, end, reference, 0, end) == 0);
+    std::string rest;
+    const auto tours = parse_tours(shipped.substr(0, end), 8, rest);
+    ASSERT_EQ(tours.size(), 10000u);
+    EXPECT_EQ(rest, "");
+    for (std::size_t i = 0; i < tours.size(); ++i) {
+        ASSERT_EQ(tours[i].number, static_cast<long>(i + 1));
+        ASSERT_TRUE(is_tour(tours[i].board, 8)) << "tour " << i + 1;
+    }
+}
+
 TEST(Tours, FirstTourOfSizeSevenComesWhileTheSearchGoesOn)
 {
     const std::string first_block = "\r\n1. reseni\r\n"
