@@ -1,0 +1,58 @@
+# The parts that several manual pages share: the rules of the answers, and the codes.
+
+set(NUMBER_ANSWERS [=[
+A number answer is a whole number from \-2147483648 to 2147483647, in decimal with
+an optional sign
+.RB ( 42 ,
+.BR +7 ,
+.BR \-0012 ),
+or in hexadecimal after a
+.B $
+.RB ( $1F ,
+.BR \-$10 ,
+.B $FFFFFFFF
+for \-1).
+Blanks, tabs and empty lines before it are passed over, so an empty answer brings no
+new prompt: the number is still awaited.
+The number is the run of bytes up to the next blank or line end, at most 32 bytes;
+the rest of its line is ignored
+.RB ( "12 34"
+gives 12).
+A run that is not such a number
+.RB ( 12abc ,
+.BR 1.5 ,
+.BR 1,5 ,
+.BR \-\-3 )
+ends the program with status 106.]=])
+
+set(TEXT_ANSWERS [=[
+A text answer is one line.
+Only its first 255 bytes are kept; the rest of the line is lost.
+Texts are bytes: a letter with a diacritic takes two bytes in UTF-8.]=])
+
+set(STATUS_106 [=[.TP
+.B 106
+an answer is not a whole number in the accepted form and range
+]=])
+
+set(STATUS_100 [=[.TP
+.B 100
+the input ended before a usable answer
+]=])
+
+set(STATUS_202 [=[.TP
+.B 202
+the stack budget of 16384 bytes is exhausted
+]=])
+
+set(ALL_PAGES [=[
+.BR knight_tours (1),
+.BR power_linear (1),
+.BR power_halving (1),
+.BR fibonacci (1),
+.BR order_two_words (1),
+.BR order_three_words (1),
+.BR count_words (1),
+.BR squeeze_spaces (1),
+.BR reverse_letters (1),
+.BR reverse_words (1)]=])

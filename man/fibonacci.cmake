@@ -1,0 +1,31 @@
+set(PAGE_SUMMARY "the N-th Fibonacci number by double recursion, with a trace of every call")
+set(PAGE_DESCRIPTION [=[
+.B fibonacci
+writes the title
+.BR "Vypocet n\-teho clenu Fibonacciho posloupnosti" ,
+asks for
+.BR N ,
+and computes the N\-th Fibonacci number by the recursion Fib(N) = Fib(N\-2) +
+Fib(N\-1), with Fib(N) = 1 for N up to 2.
+It writes the line
+.RI \(dq "Volana fukce Fib(" N )\(dq
+on every call, the whole tree of calls, then
+.RI \(dq N ". clen Fibonacciho posloupnosti = " result \(dq.
+.PP
+Sums wrap around modulo 2^32, and N is kept modulo 65536.
+The trace grows as fast as the numbers: N = 32 writes 91 MB.
+From N = 3200 or so the stack budget of 16384 bytes runs out on the first descent,
+and the program ends with status 202.]=])
+set(PAGE_ANSWERS "${NUMBER_ANSWERS}")
+set(PAGE_END_OF_INPUT [=[
+A number not given reads as 0, and the program writes Fib(0) = 1.]=])
+set(PAGE_STATUSES "${STATUS_106}${STATUS_202}")
+set(PAGE_EXAMPLE [=[
+.EX
+$ printf \(aq3\er\en\(aq | fibonacci
+Vypocet n\-teho clenu Fibonacciho posloupnosti
+Zadejte N: Volana fukce Fib(3)
+Volana fukce Fib(1)
+Volana fukce Fib(2)
+3. clen Fibonacciho posloupnosti = 2
+.EE]=])

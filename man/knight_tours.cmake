@@ -1,0 +1,31 @@
+set(PAGE_SUMMARY "every knight's tour from the corner of a square board")
+set(PAGE_DESCRIPTION [=[
+.B knight_tours
+asks for the size of a square board,
+.BR "Zadej velikost pole (min. 4, max. 8): " ,
+and writes every knight's tour that begins in the corner (column 1, row 1), each the
+moment it is found: an empty line, the line
+.RI \(dq N ". reseni\(dq,"
+and the board, one row per line, each cell the step at which the knight entered it,
+right-aligned in three columns.
+An open tour counts: the last cell need not be a move away from the first.
+The moves are tried in a fixed order, so the tours and their numbers are the same in
+every run.
+At the end it writes
+.RI \(dq "Nalezeno celkem " N " reseni.\(dq"
+.PP
+Size 4 has no tour, size 5 has 304, size 6 has 524,486; sizes 7 and 8 have more
+tours than any run lives to write: end them with Ctrl-C.]=])
+set(PAGE_ANSWERS "${NUMBER_ANSWERS}
+.PP
+A number below 4 or above 8 brings the prompt back.")
+set(PAGE_END_OF_INPUT [=[
+When the input ends before a size from 4 to 8, the program ends with the report
+for status 100, rather than asking for ever.]=])
+set(PAGE_STATUSES "${STATUS_100}${STATUS_106}")
+set(PAGE_EXAMPLE [=[
+.EX
+$ printf \(aq5\er\en\(aq | knight_tours > tours.txt
+$ tail \-c 29 tours.txt
+Nalezeno celkem 304 reseni.
+.EE]=])

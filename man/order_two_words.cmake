@@ -1,0 +1,25 @@
+set(PAGE_SUMMARY "two words in byte order")
+set(PAGE_DESCRIPTION [=[
+.B order_two_words
+writes an empty line and the title
+.BR "Program vypise dve zadana slova podle abecedy." ,
+asks for two words with
+.B "Zadejte 1. slovo: "
+and
+.BR "Zadejte 2. slovo: " ,
+and writes them in ascending byte order, the smaller first, separated by a comma
+and a blank.
+The order is plain byte order: every upper-case ASCII letter comes before every
+lower-case one, digits before letters, and a word before every longer word that
+begins with it.]=])
+set(PAGE_ANSWERS "${TEXT_ANSWERS}")
+set(PAGE_END_OF_INPUT [=[
+A word not given is the empty text.]=])
+set(PAGE_STATUSES "")
+set(PAGE_EXAMPLE [=[
+.EX
+$ printf \(aqpes\er\enkocka\er\en\(aq | order_two_words
+
+Program vypise dve zadana slova podle abecedy.
+Zadejte 1. slovo: Zadejte 2. slovo: kocka, pes
+.EE]=])

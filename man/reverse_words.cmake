@@ -1,0 +1,21 @@
+set(PAGE_SUMMARY "the words of a line in reverse order")
+set(PAGE_DESCRIPTION [=[
+.B reverse_words
+writes the title
+.BR "Program vypise zadany text pozpatku po slovech." ,
+asks for a line with
+.BR "Zadejte text:  " ,
+and writes
+.B "Text pozpatku: "
+and the words of the line in reverse order, separated by blanks.
+Only the blank separates words.]=])
+set(PAGE_ANSWERS "${TEXT_ANSWERS}")
+set(PAGE_END_OF_INPUT [=[
+A line not given is the empty text.]=])
+set(PAGE_STATUSES "")
+set(PAGE_EXAMPLE [=[
+.EX
+$ printf \(aqDobry den svete\er\en\(aq | reverse_words
+Program vypise zadany text pozpatku po slovech.
+Zadejte text:  Text pozpatku: svete den Dobry
+.EE]=])

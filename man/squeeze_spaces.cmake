@@ -1,0 +1,22 @@
+set(PAGE_SUMMARY "a line with every run of blanks squeezed to one blank")
+set(PAGE_DESCRIPTION [=[
+.B squeeze_spaces
+writes an empty line and the title
+.BR "Program odstrani ze zadaneho textu vicenasobne mezery." ,
+asks for a line with
+.BR "Zadejte text:  " ,
+and writes
+.B "Upraveny text: "
+and the line with every run of blanks squeezed to one blank.
+Only the blank counts; tabs stay as they are.]=])
+set(PAGE_ANSWERS "${TEXT_ANSWERS}")
+set(PAGE_END_OF_INPUT [=[
+A line not given is the empty text.]=])
+set(PAGE_STATUSES "")
+set(PAGE_EXAMPLE [=[
+.EX
+$ printf \(aqDobry  den   svete\er\en\(aq | squeeze_spaces
+
+Program odstrani ze zadaneho textu vicenasobne mezery.
+Zadejte text:  Upraveny text: Dobry den svete
+.EE]=])
