@@ -25,11 +25,13 @@ inline int decimal_size(std::uint64_t magnitude)
 // Writes the decimal digits of magnitude, after a "-" when negative, to the end of the
 // longest_number bytes before out_end, and returns how many it wrote. Two digits at a
 // time.
+inline constexpr char digit_pairs[] = "000102030405060708091011121314151617181920212223242526272829303132333435363738"
+                                      "394041424344454647484950515253545556575859606162636465666768697071727374757677"
+                                      "78798081828384858687888990919293949596979899";
+
 inline int format_number(std::uint64_t magnitude, bool negative, unsigned char* out_end)
 {
-    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                    "8081828384858687888990919293949596979899";
+    const char* const pairs = digit_pairs;
     unsigned char* at = out_end;
     while (magnitude >= 100) {
         const auto pair = static_cast<unsigned>(magnitude % 100) * 2;

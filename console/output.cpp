@@ -151,6 +151,24 @@ void put_field(const unsigned char* bytes, int size, int width)
 
 void put_number(std::uint64_t magnitude, bool negative, int width)
 {
+    // The most common numbers of all, one or two digits in a short field, the shortest
+    // way: the steps of a tour, the arguments of a trace line.
+    const int filled = filled_now();
+    if (magnitude < 100 && width < short_field && filled + short_field < out_capacity) {
+        unsigned char* const place = out_bytes + filled;
+        std::memset(place, ' ', short_field);
+        const int size = (magnitude < 10 ? 1 : 2) + (negative ? 1 : 0);
+        const int total = width > size ? width : size;
+        if (magnitude < 10)
+            place[total - 1] = static_cast<unsigned char>('0' + magnitude);
+        else
+            std::memcpy(place + total - 2, digit_pairs + 2 * magnitude, 2);
+        if (negative)
+            place[total - size] = '-';
+        publish(filled + total);
+        end_operation();
+        return;
+    }
     const int size = decimal_size(magnitude) + (negative ? 1 : 0);
     const int total = width > size ? width : size;
     if (unsigned char* place = short_field_place(total)) {

@@ -32,13 +32,15 @@ Cells only(int cell) { return Cells{1} << cell; }
 bool more_than_one(Cells cells) { return (cells & (cells - 1)) != 0; }
 bool more_than_two(Cells cells) { return more_than_one(cells & (cells - 1)); }
 
-// The cells a knight's move away from each cell, in the order of the moves.
+// The cells a knight's move away from each cell, in the order of the moves, and for
+// each of them the turn of the move that reaches it.
 struct Neighbours {
     int count;
     std::uint8_t column[move_count];
     std::uint8_t row[move_count];
-    Cells cell[move_count];
+    std::uint8_t cell[move_count];
     Cells all;
+    std::uint8_t turn_to[64];
 };
 Neighbours neighbours[64];
 
@@ -161,8 +163,9 @@ void lay_out_neighbours()
                     continue;
                 around.column[around.count] = static_cast<std::uint8_t>(to_column);
                 around.row[around.count] = static_cast<std::uint8_t>(to_row);
-                around.cell[around.count] = only(cell_of(to_column, to_row));
-                around.all |= around.cell[around.count];
+                around.cell[around.count] = static_cast<std::uint8_t>(cell_of(to_column, to_row));
+                around.all |= only(cell_of(to_column, to_row));
+                around.turn_to[cell_of(to_column, to_row)] = static_cast<std::uint8_t>(around.count);
                 ++around.count;
             }
             Step& empty_board = steps[0];
@@ -219,13 +222,12 @@ void visit_cell(std::uint8_t column, std::uint8_t row)
         // In the order of the moves. Each call leaves the board as it found it, so the
         // moves worth trying stay the same from one move to the next.
         const Neighbours& around = neighbours[cell_of(column, row)];
-        const Cells worth_trying = steps[move_counter].worth_trying;
         unsigned turns = 0;
-        for (int k = 0; k < move_count; ++k)
-            turns |= static_cast<unsigned>((worth_trying & around.cell[k]) != 0) << k;
+        for (Cells worth = steps[move_counter].worth_trying; worth != 0; worth &= worth - 1)
+            turns |= 1u << around.turn_to[std::countr_zero(worth)];
         for (; turns != 0; turns &= turns - 1) {
             const int k = std::countr_zero(turns);
-            if (take_into_step(move_counter + 1, cell_of(around.column[k], around.row[k])))
+            if (take_into_step(move_counter + 1, around.cell[k]))
                 visit_cell(around.column[k], around.row[k]);
         }
     }
