@@ -30,6 +30,12 @@ A text answer is one line.
 Only its first 255 bytes are kept; the rest of the line is lost.
 Texts are bytes: a letter with a diacritic takes two bytes in UTF-8.]=])
 
+set(TEXT_NOT_GIVEN "A text not given is the empty text.")
+
+set(POWER_NOT_GIVEN [=[
+A number not given reads as 0: an empty input computes 0^0, an input with X alone
+computes X^0.]=])
+
 set(STATUS_106 [=[.TP
 .B 106
 an answer is not a whole number in the accepted form and range

@@ -14,10 +14,6 @@ and writes them sorted in ascending byte order, each followed by a comma and a
 blank.
 Two backspaces and a blank then hide the last comma on a terminal; in a file they
 stay bytes (8, 8, 32) after the last comma.]=])
-set(PAGE_ANSWERS "${TEXT_ANSWERS}")
-set(PAGE_END_OF_INPUT [=[
-A word not given is the empty text.]=])
-set(PAGE_STATUSES "")
 set(PAGE_EXAMPLE [=[
 .EX
 $ order_three_words

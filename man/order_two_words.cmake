@@ -12,10 +12,6 @@ and a blank.
 The order is plain byte order: every upper-case ASCII letter comes before every
 lower-case one, digits before letters, and a word before every longer word that
 begins with it.]=])
-set(PAGE_ANSWERS "${TEXT_ANSWERS}")
-set(PAGE_END_OF_INPUT [=[
-A word not given is the empty text.]=])
-set(PAGE_STATUSES "")
 set(PAGE_EXAMPLE [=[
 .EX
 $ printf \(aqpes\er\enkocka\er\en\(aq | order_two_words

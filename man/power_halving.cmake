@@ -19,9 +19,7 @@ for 0 to the power 0.
 .PP
 Products wrap around modulo 2^32, and N is kept modulo 65536.]=])
 set(PAGE_ANSWERS "${NUMBER_ANSWERS}")
-set(PAGE_END_OF_INPUT [=[
-A number not given reads as 0: an empty input computes 0^0, an input with X alone
-computes X^0.]=])
+set(PAGE_END_OF_INPUT "${POWER_NOT_GIVEN}")
 set(PAGE_STATUSES "${STATUS_106}")
 set(PAGE_EXAMPLE [=[
 .EX

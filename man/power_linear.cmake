@@ -21,9 +21,7 @@ Products wrap around modulo 2^32 (2^32 = 0), and N is kept modulo 65536 (N typed
 Each call is charged against a stack budget of 16384 bytes: from N = 1134 on the
 budget runs out, and the program ends with status 202 after the trace so far.]=])
 set(PAGE_ANSWERS "${NUMBER_ANSWERS}")
-set(PAGE_END_OF_INPUT [=[
-A number not given reads as 0: an empty input computes 0^0, an input with X alone
-computes X^0.]=])
+set(PAGE_END_OF_INPUT "${POWER_NOT_GIVEN}")
 set(PAGE_STATUSES "${STATUS_106}${STATUS_202}")
 set(PAGE_EXAMPLE [=[
 .EX

@@ -9,10 +9,6 @@ and writes
 .B "Text pozpatku: "
 and the line backwards, byte by byte.
 A letter with a diacritic, two bytes in UTF-8, comes out as two invalid bytes.]=])
-set(PAGE_ANSWERS "${TEXT_ANSWERS}")
-set(PAGE_END_OF_INPUT [=[
-A line not given is the empty text.]=])
-set(PAGE_STATUSES "")
 set(PAGE_EXAMPLE [=[
 .EX
 $ printf \(aqDobry den\er\en\(aq | reverse_letters

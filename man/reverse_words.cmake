@@ -9,10 +9,6 @@ and writes
 .B "Text pozpatku: "
 and the words of the line in reverse order, separated by blanks.
 Only the blank separates words.]=])
-set(PAGE_ANSWERS "${TEXT_ANSWERS}")
-set(PAGE_END_OF_INPUT [=[
-A line not given is the empty text.]=])
-set(PAGE_STATUSES "")
 set(PAGE_EXAMPLE [=[
 .EX
 $ printf \(aqDobry den svete\er\en\(aq | reverse_words

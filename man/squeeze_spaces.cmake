@@ -9,10 +9,6 @@ and writes
 .B "Upraveny text: "
 and the line with every run of blanks squeezed to one blank.
 Only the blank counts; tabs stay as they are.]=])
-set(PAGE_ANSWERS "${TEXT_ANSWERS}")
-set(PAGE_END_OF_INPUT [=[
-A line not given is the empty text.]=])
-set(PAGE_STATUSES "")
 set(PAGE_EXAMPLE [=[
 .EX
 $ printf \(aqDobry  den   svete\er\en\(aq | squeeze_spaces
