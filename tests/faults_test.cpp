@@ -244,7 +244,9 @@ TEST_P(RefusedWaits, EndWithTheSystemsErrorNumber)
         feed_input(child, "a", false);  // a byte to read, then a wait again
     output += read_until(child, ".\r\n", 10);
     EXPECT_EQ(wait_for(child), exited(EINVAL));
-    EXPECT_TRUE(ends_with_report(output, EINVAL) || c.on_output) << output;
+    if (!c.on_output) {
+        EXPECT_TRUE(ends_with_report(output, EINVAL)) << output;  // a failed output rarely passes its report on
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptors, RefusedWaits,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "process.h"
+#include "tours.h"
 
 namespace {
 
@@ -22,13 +23,9 @@ TEST(Search, SameAsTheLiteralSearchForSmallBoards)
 
 TEST(Search, SameFirstThousandToursOfSizeSeven)
 {
-    const std::size_t enough = 200000;  // a size-7 block is under 200 bytes
-    const std::string fast = first_output("knight_tours", "7\r\n", enough);
-    const std::string reference = first_output(literal, "7\r\n", enough);
-    const std::size_t end = reference.find("\r\n1001. reseni\r\n");
-    ASSERT_NE(end, std::string::npos);
-    ASSERT_GE(fast.size(), end);
-    EXPECT_TRUE(fast.compare(0, end, reference, 0, end) == 0);
+    const std::string reference = first_tours(literal, "7\r\n", 1000);
+    ASSERT_NE(reference, "");
+    EXPECT_TRUE(first_tours("knight_tours", "7\r\n", 1000) == reference);
 }
 
 }  // namespace

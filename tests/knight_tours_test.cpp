@@ -8,6 +8,7 @@
 #include "dialogue.h"
 #include "process.h"
 #include "program_case.h"
+#include "tours.h"
 
 namespace {
 
@@ -142,16 +143,12 @@ TEST(Tours, SizeFiveWhole)
 // the corner, and the same bytes as those of a search with other cuts.
 TEST(Tours, FirstTenThousandOfSizeEightAsBySearchWithOtherCuts)
 {
-    const std::string reference_search = std::string(REFERENCE_DIR) + "/knight_tours_degrees";
-    const std::size_t enough = 10001 * 240;  // a size-8 block is under 240 bytes
-    const std::string shipped = first_output("knight_tours", "8\r\n", enough);
-    const std::string reference = first_output(reference_search, "8\r\n", enough);
-    const std::size_t end = reference.find("\r\n10001. reseni\r\n");
-    ASSERT_NE(end, std::string::npos);
-    ASSERT_GE(shipped.size(), end);
-    EXPECT_TRUE(shipped.compare(0, end, reference, 0, end) == 0);
+    const std::string reference = first_tours(std::string(REFERENCE_DIR) + "/knight_tours_degrees", "8\r\n", 10000);
+    ASSERT_NE(reference, "");
+    const std::string shipped = first_tours("knight_tours", "8\r\n", 10000);
+    EXPECT_TRUE(shipped == reference);
     std::string rest;
-    const auto tours = parse_tours(shipped.substr(0, end), 8, rest);
+    const auto tours = parse_tours(shipped, 8, rest);
     ASSERT_EQ(tours.size(), 10000u);
     EXPECT_EQ(rest, "");
     for (std::size_t i = 0; i < tours.size(); ++i) {
@@ -170,8 +167,8 @@ TEST(Tours, FirstTourOfSizeSevenComesWhileTheSearchGoesOn)
                                     " 45 48  3 22  5 14  7\r\n"
                                     " 20 43 18 47 16 33 12\r\n"
                                     " 49 46 21  4 13  6 15\r\n";
-    EXPECT_EQ(first_output("knight_tours", "7\r\n", tours_prompt.size() + first_block.size()),
-              tours_prompt + first_block);
+    EXPECT_EQ(
+        first_output("knight_tours", "7\r\n", tours_prompt.size() + first_block.size()), tours_prompt + first_block);
 }
 
 }  // namespace
