@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -25,7 +26,8 @@ std::string bin_dir, bench_dir;
 struct Run {
     double seconds;
     std::size_t bytes;
-    std::string errors;  // what the program said on standard error
+    std::string errors;   // what the program said on standard error
+    double user_seconds;  // its processor time outside the system
 };
 
 struct Started {
@@ -68,11 +70,11 @@ Started start(const std::vector<std::string>& argv, const std::string& input, co
 // Runs argv, drains its output (all of it, or until limit bytes have come, when the
 // program is ended), and times it. kept, when given, receives the bytes.
 Run timed(const std::vector<std::string>& argv, const std::string& input, std::size_t limit = SIZE_MAX,
-          const char* environment = nullptr, std::string* kept = nullptr)
+    const char* environment = nullptr, std::string* kept = nullptr)
 {
     const auto begin = Clock::now();
     const Started child = start(argv, input, environment);
-    Run run{0, 0, ""};
+    Run run{0, 0, "", 0};
     static char chunk[1 << 16];
     while (run.bytes < limit) {
         const ssize_t n = read(child.output, chunk, std::min(sizeof chunk, limit - run.bytes));
@@ -90,7 +92,9 @@ Run timed(const std::vector<std::string>& argv, const std::string& input, std::s
         run.errors.append(chunk, static_cast<std::size_t>(n));
     close(child.errors);
     int status = 0;
-    waitpid(child.pid, &status, 0);
+    rusage usage{};
+    wait4(child.pid, &status, 0, &usage);
+    run.user_seconds = static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) * 1e-6;
     return run;
 }
 
@@ -129,28 +133,59 @@ struct Figures {
     double floor;
 };
 
+constexpr double block_size = 128;
+
 Figures against_floor(const std::string& title, const std::string& program, const std::string& input,
-                      const std::string& bytes, int repetitions, double target)
+    const std::string& bytes, int repetitions, double target)
 {
     const std::string file = output_file(program, bytes);
-    std::vector<double> program_times, floor_times;
+    std::vector<double> program_times, floor_times, program_user, floor_user;
     for (int i = 0; i < repetitions; ++i) {
         const Run by_program = timed({bin_dir + "/" + program}, input, bytes.size());
         const Run by_floor = timed({bench_dir + "/floor_writer", file}, "");
         if (by_program.bytes != bytes.size() || by_floor.bytes != bytes.size()) {
             std::fprintf(stderr, "%s: %zu and %zu bytes, expected %zu\n", title.c_str(), by_program.bytes,
-                         by_floor.bytes, bytes.size());
+                by_floor.bytes, bytes.size());
             std::exit(1);
         }
         program_times.push_back(by_program.seconds);
         floor_times.push_back(by_floor.seconds);
+        program_user.push_back(by_program.user_seconds);
+        floor_user.push_back(by_floor.user_seconds);
     }
     unlink(file.c_str());
     const Figures figures{median(program_times), median(floor_times)};
     const double ratio = figures.program / figures.floor;
+    const double blocks = static_cast<double>(bytes.size()) / block_size;
     std::printf("%-40s %11zu bytes  program %7.3f s  floor %7.3f s  ratio %5.2f  (target %.2f: %s)\n", title.c_str(),
-                bytes.size(), figures.program, figures.floor, ratio, target, ratio <= target ? "met" : "MISSED");
+        bytes.size(), figures.program, figures.floor, ratio, target, ratio <= target ? "met" : "MISSED");
+    std::printf("%-40s own processor time %5.2f us per block (%.3f s against the floor's %.3f s)\n", "",
+        (median(program_user) - median(floor_user)) / blocks * 1e6, median(program_user), median(floor_user));
     return figures;
+}
+
+// What a writer's own work per block costs through a pipe: the floor, and the floor
+// that first spends a fixed time busy before each write, alternating.
+void cost_of_work(const std::string& title, const std::string& bytes, int repetitions)
+{
+    const std::string file = output_file("work", bytes);
+    const double blocks = static_cast<double>(bytes.size()) / block_size;
+    for (const int nanoseconds : {100, 200, 400, 800, 1200}) {
+        std::vector<double> plain, busy, plain_user, busy_user;
+        for (int i = 0; i < repetitions; ++i) {
+            const Run by_floor = timed({bench_dir + "/floor_writer", file}, "");
+            const Run by_busy = timed({bench_dir + "/floor_writer", file, std::to_string(nanoseconds)}, "");
+            plain.push_back(by_floor.seconds);
+            busy.push_back(by_busy.seconds);
+            plain_user.push_back(by_floor.user_seconds);
+            busy_user.push_back(by_busy.user_seconds);
+        }
+        const std::string line = title + ", " + std::to_string(nanoseconds) + " ns busy per block";
+        std::printf("%-40s floor %7.3f s  busy floor %7.3f s  ratio %5.2f  own processor time %5.2f us per block\n",
+            line.c_str(), median(plain), median(busy), median(busy) / median(plain),
+            (median(busy_user) - median(plain_user)) / blocks * 1e6);
+    }
+    unlink(file.c_str());
 }
 
 // The node count that a counting build says on standard error.
@@ -173,8 +208,8 @@ void against_literal(const std::string& title, const std::string& input, const c
         literal_nodes = nodes_of(literal);
     }
     std::printf("%-40s cells visited %12.0f vs literal %12.0f (%.0f times fewer)  time %7.3f s vs %7.3f s\n",
-                title.c_str(), fast_nodes, literal_nodes, literal_nodes / fast_nodes, median(fast_times),
-                median(literal_times));
+        title.c_str(), fast_nodes, literal_nodes, literal_nodes / fast_nodes, median(fast_times),
+        median(literal_times));
 }
 
 // The cells visited, and the time that the search and the formatting add to the floor,
@@ -183,7 +218,7 @@ void per_cell(const std::string& title, const std::string& input, const char* en
 {
     const double nodes = nodes_of(timed({bench_dir + "/knight_tours_counting"}, input, SIZE_MAX, environment));
     std::printf("%-40s cells visited %12.0f  above the floor %6.1f ns per visited cell\n", title.c_str(), nodes,
-                (figures.program - figures.floor) / nodes * 1e9);
+        (figures.program - figures.floor) / nodes * 1e9);
 }
 
 // The size-7 tours through a pipe, as many as come in the first count.
@@ -194,8 +229,8 @@ void size_seven_rate(long count, int repetitions)
     for (int i = 0; i < repetitions; ++i)
         times.push_back(timed({bin_dir + "/knight_tours"}, "7\r\n", bytes.size()).seconds);
     std::printf("%-40s %11zu bytes  %7.3f s  %.0f tours per second\n",
-                ("knight_tours, size 7, first " + std::to_string(count) + " tours").c_str(), bytes.size(),
-                median(times), static_cast<double>(count) / median(times));
+        ("knight_tours, size 7, first " + std::to_string(count) + " tours").c_str(), bytes.size(), median(times),
+        static_cast<double>(count) / median(times));
 }
 
 // The time from Enter to the first size-8 tour on a terminal's screen.
@@ -257,14 +292,16 @@ int main(int argc, char** argv)
     signal(SIGPIPE, SIG_IGN);
     std::printf("medians of %d runs, program and floor alternating\n", repetitions);
 
-    const Figures six = against_floor("knight_tours, size 6, whole", "knight_tours", "6\r\n", tour_bytes("6\r\n", 0),
-                                      repetitions, 1.5);
+    const std::string six_bytes = tour_bytes("6\r\n", 0);
+    const Figures six
+        = against_floor("knight_tours, size 6, whole", "knight_tours", "6\r\n", six_bytes, repetitions, 1.5);
     const Figures eight = against_floor("knight_tours, size 8, first 100000 tours", "knight_tours", "8\r\n",
-                                        tour_bytes("8\r\n", 100000), repetitions, 1.5);
+        tour_bytes("8\r\n", 100000), repetitions, 1.5);
     std::string trace;
     timed({bin_dir + "/fibonacci"}, "32\r\n", SIZE_MAX, nullptr, &trace);
     against_floor("fibonacci, N = 32", "fibonacci", "32\r\n", trace, repetitions, 1.3);
     size_seven_rate(200000, repetitions);
+    cost_of_work("the size-6 bytes", six_bytes, repetitions);
 
     against_literal("search, size 5, whole", "5\r\n", nullptr, repetitions);
     against_literal("search, size 7, first 1000 tours", "7\r\n", "NODE_COUNT_TOURS=1000", repetitions);
@@ -276,6 +313,6 @@ int main(int argc, char** argv)
         at_terminal.push_back(first_tour_at_terminal());
     const double first = median(at_terminal);
     std::printf("%-40s %7.4f s after Enter  (target 0.1 s: %s)\n", "knight_tours, size 8, first tour at a terminal",
-                first, first >= 0 && first <= 0.1 ? "met" : "MISSED");
+        first, first >= 0 && first <= 0.1 ? "met" : "MISSED");
     return 0;
 }

@@ -1,6 +1,13 @@
 // The floor that the output rule sets: streams the bytes of a file to standard output
 // in blocks of 128 bytes as it reads them, one write each, and does nothing else.
+//
+//   floor_writer FILE [NANOSECONDS]
+//
+// With NANOSECONDS, it first spends that long busy before each write: a writer whose
+// own work per block costs so much, to show what such work costs through a pipe.
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,8 +16,19 @@ namespace {
 
 constexpr std::size_t block = 128;
 
+std::chrono::nanoseconds work_per_block{0};
+
+void work()
+{
+    if (work_per_block.count() == 0)
+        return;
+    const auto until = std::chrono::steady_clock::now() + work_per_block;
+    while (std::chrono::steady_clock::now() < until) {}
+}
+
 bool write_block(const char* bytes, std::size_t size)
 {
+    work();
     return write(STDOUT_FILENO, bytes, size) == static_cast<ssize_t>(size);
 }
 
@@ -18,10 +36,12 @@ bool write_block(const char* bytes, std::size_t size)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: floor_writer FILE\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: floor_writer FILE [NANOSECONDS]\n");
         return 2;
     }
+    if (argc == 3)
+        work_per_block = std::chrono::nanoseconds{std::atol(argv[2])};
     const int file = open(argv[1], O_RDONLY);
     if (file < 0) {
         std::perror(argv[1]);
