@@ -6,6 +6,7 @@
 #include <string>
 
 #include "expect.h"
+#include "field_sweep.h"
 #include "process.h"
 #include "terminal.h"
 
@@ -31,6 +32,39 @@ TEST(Fields, AreTheSameWrittenToATerminal)
     TerminalSession session = start_at_terminal(probe);
     EXPECT_EQ(end_session(session), exited(0));
     EXPECT_TRUE(session.screen == probe_output()) << session.screen.substr(0, 200);
+}
+
+// The bytes of the field sweep, from its list of fields.
+std::string field_sweep_output()
+{
+    using namespace field_sweep;
+    const auto field = [](const std::string& bytes, int width) {
+        return std::string(width > static_cast<int>(bytes.size()) ? width - bytes.size() : 0, ' ') + bytes;
+    };
+    std::string all;
+    for (int prefix = 0; prefix < prefixes; ++prefix) {
+        all += std::string(prefix, '.');
+        for (int width = 0; width < widest; ++width) {
+            for (const std::int32_t number : numbers)
+                all += field(std::to_string(number), width);
+            for (std::size_t length = 0; length <= letters.size(); ++length)
+                all += field(std::string(letters.substr(0, length)), width);
+            all += field("#", width) + "\r\n";
+        }
+    }
+    return all;
+}
+
+// Short fields are built in place even where they cross the end of a block.
+TEST(Fields, AreWholeWhereverTheyMeetTheEndOfABlock)
+{
+    const std::string sweep = std::string(REFERENCE_DIR) + "/field_sweep";
+    const Result result = run(sweep, "");
+    EXPECT_EQ(result.exit, exited(0));
+    EXPECT_TRUE(result.output == field_sweep_output()) << first_difference(result.output, field_sweep_output());
+    TerminalSession session = start_at_terminal(sweep);
+    EXPECT_EQ(end_session(session), exited(0));
+    EXPECT_TRUE(session.screen == field_sweep_output()) << first_difference(session.screen, field_sweep_output());
 }
 
 // ---- The location in the error report ----

@@ -32,3 +32,15 @@ inline std::size_t count_of(const std::string& text, const std::string& part)
         ++count;
     return count;
 }
+
+// Where two outputs first differ, with a few bytes of each from there, for a failure's
+// message.
+inline std::string first_difference(const std::string& got, const std::string& expected)
+{
+    std::size_t at = 0;
+    while (at < got.size() && at < expected.size() && got[at] == expected[at])
+        ++at;
+    return "first difference at byte " + std::to_string(at) + " of " + std::to_string(got.size()) + " (expected "
+        + std::to_string(expected.size()) + "): got \"" + got.substr(at, 40) + "\", expected \""
+        + expected.substr(at, 40) + "\"";
+}
