@@ -221,6 +221,22 @@ void per_cell(const std::string& title, const std::string& input, const char* en
         (figures.program - figures.floor) / nodes * 1e9);
 }
 
+// The search alone, its output operations doing nothing, against the 128-byte blocks
+// that its output fills in a real run.
+void search_alone(const std::string& title, const std::string& input, std::size_t output_bytes, int repetitions)
+{
+    std::vector<double> times;
+    std::string said;
+    for (int i = 0; i < repetitions; ++i) {
+        const Run run = timed({bench_dir + "/knight_tours_search_only"}, input);
+        times.push_back(run.seconds);
+        said = run.errors;
+    }
+    std::printf("%-40s %7.3f s  %5.2f us per block of its output  (%s)\n", title.c_str(), median(times),
+        median(times) / (static_cast<double>(output_bytes) / block_size) * 1e6,
+        said.substr(0, said.find('\n')).c_str());
+}
+
 // The size-7 tours through a pipe, as many as come in the first count.
 void size_seven_rate(long count, int repetitions)
 {
@@ -307,6 +323,7 @@ int main(int argc, char** argv)
     against_literal("search, size 7, first 1000 tours", "7\r\n", "NODE_COUNT_TOURS=1000", repetitions);
     per_cell("search, size 6, whole", "6\r\n", nullptr, six);
     per_cell("search, size 8, first 100000 tours", "8\r\n", "NODE_COUNT_TOURS=100000", eight);
+    search_alone("search alone, size 6, whole", "6\r\n", six_bytes.size(), repetitions);
 
     std::vector<double> at_terminal;
     for (int i = 0; i < repetitions; ++i)
