@@ -23,7 +23,7 @@ constexpr int largest_operation = 32768;  // a field of 32767 columns, to a devi
 unsigned char out_bytes[largest_operation];
 int out_capacity = block_size;
 bool out_is_device = false;
-int out_pass_on_at = block_size;  // so many collected bytes are passed on: a block, or 1
+int out_pass_on_at = block_size;  // a short field that fills so many is passed on: a block, or 1 to a device
 
 // Shared with the signal handler: the bytes collected and not yet passed on, and
 // whether the main path is writing them.
