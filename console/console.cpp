@@ -8,78 +8,41 @@
 
 #include <poll.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "ending.h"
 #include "input.h"
 #include "output.h"
 
-// The linker's symbol for the first byte of the executable's image.
-extern "C" char __executable_start;
-
 int console_detail::stack_in_use = 0;
 
 namespace {
 
-// ---- Where an error is raised ----
+// ---- Ending ----
 
-// The return address into the program's code of the console operation now running.
-const void* operation_caller = nullptr;
-
-void note_caller(const void* return_address) { operation_caller = return_address; }
-
-// The offset of that return address in the executable: the same at every start.
-std::uint32_t error_location()
+// Passes on all collected output, writes the run-time error report and ends with
+// code; a failure to pass the output on changes nothing.
+[[noreturn]] void end_with_error(int code)
 {
-    return static_cast<std::uint32_t>(
-        reinterpret_cast<std::uintptr_t>(operation_caller) - reinterpret_cast<std::uintptr_t>(&__executable_start));
+    (void)pass_on();
+    end_with_report(code);
 }
 
-// ---- Signals that ask for the end: the interrupt, SIGTERM and SIGHUP ----
+// ---- Signals that ask for the end ----
 // The first request passes all collected output on, waiting for the output as long as
-// it takes; a second one, while that wait goes on, ends the program at once. A first
-// request once the run-time error report has begun lets the report finish and its
-// code stand.
+// it takes, and ends the program. A first request once the run-time error report has
+// begun lets the report finish and its code stand.
 
-constexpr int interrupt_status = 255;
-constexpr int termination_signals[] = {SIGINT, SIGTERM, SIGHUP};
-
-volatile std::sig_atomic_t requested_signal = 0;  // the first request, 0 before it
-volatile std::sig_atomic_t reporting = 0;
-
-void unblock_termination_signals()
+extern "C" void on_end_request(int signal_number)
 {
-    sigset_t signals;
-    sigemptyset(&signals);
-    for (const int signal_number : termination_signals)
-        sigaddset(&signals, signal_number);
-    sigprocmask(SIG_UNBLOCK, &signals, nullptr);
-}
-
-// The interrupt ends with 255; the others end the program by the signal itself, with
-// its default action, so that the parent sees the death by it.
-[[noreturn]] void end_by(int signal_number)
-{
-    if (signal_number == SIGINT)
-        _exit(interrupt_status);
-    struct sigaction default_action {};
-    default_action.sa_handler = SIG_DFL;
-    sigaction(signal_number, &default_action, nullptr);
-    unblock_termination_signals();
-    raise(signal_number);
-    _exit(128 + signal_number);
-}
-
-extern "C" void on_termination_request(int signal_number)
-{
-    if (requested_signal != 0)  // the user insists: what is not passed on is dropped
-        end_by(signal_number);
-    requested_signal = signal_number;
-    if (reporting || passing_on_now())
-        return;                     // the main path finishes its write and then ends
-    unblock_termination_signals();  // so that a second request can end the wait below
+    if (!note_request(signal_number))
+        return;  // a repeat: only a wait of the output makes it count
+    if (report_begun() || passing_on_now())
+        return;              // the main path finishes its write, then ends
+    unblock_end_requests();  // so that a repeated request can end the wait below
     pass_on_from_handler();
-    end_by(signal_number);
+    end_by_request();
 }
 
 // A program started with a signal ignored, as a background job or under nohup, keeps
@@ -91,22 +54,44 @@ void take_over(int signal_number)
     if (current.sa_handler == SIG_IGN)
         return;
     struct sigaction action {};
-    action.sa_handler = on_termination_request;
+    action.sa_handler = on_end_request;
     sigemptyset(&action.sa_mask);
-    for (const int blocked : termination_signals)
-        sigaddset(&action.sa_mask, blocked);
+    for (int i = 0; i < end_request_signal_count; ++i)
+        sigaddset(&action.sa_mask, end_request_signals[i]);
     sigaction(signal_number, &action, nullptr);
 }
 
 // ---- Reading standard input ----
 
+// At a terminal outside canonical mode, as some parent programs leave it, a read may
+// give nothing while nothing is typed: that is no end of input.
+bool reads_nothing_while_idle()
+{
+    termios modes{};
+    return isatty(STDIN_FILENO) == 1 && tcgetattr(STDIN_FILENO, &modes) == 0 && (modes.c_lflag & ICANON) == 0;
+}
+
+// Waits until something is typed; false when the terminal has hung up.
+bool wait_for_typing()
+{
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    while (poll(&ready, 1, -1) < 0) {
+        if (errno != EINTR)
+            end_with_error(errno);
+    }
+    return (ready.revents & (POLLHUP | POLLERR)) == 0;
+}
+
 int read_stdin(unsigned char* bytes, int size)
 {
     for (;;) {
         const ssize_t got = read(STDIN_FILENO, bytes, static_cast<std::size_t>(size));
-        if (got >= 0)
+        if (got > 0)
             return static_cast<int>(got);
-        if (errno == EAGAIN) {
+        if (got == 0) {
+            if (!reads_nothing_while_idle() || !wait_for_typing())
+                return 0;
+        } else if (errno == EAGAIN) {
             if (const int refused = wait_until_ready(STDIN_FILENO, POLLIN))
                 end_with_error(refused);
         } else if (errno != EINTR) {
@@ -127,8 +112,9 @@ bool start_console()
     // A closed pipe and a file-size limit become failures of write, not deaths by signal.
     signal(SIGPIPE, SIG_IGN);
     signal(SIGXFSZ, SIG_IGN);
-    for (const int signal_number : termination_signals)
-        take_over(signal_number);
+    for (int i = 0; i < end_request_signal_count; ++i)
+        take_over(end_request_signals[i]);
+    give_back_input_at_end(input);
     return true;
 }
 
@@ -138,41 +124,17 @@ const bool console_started = start_console();
 
 }  // namespace
 
-// ---- Ending ----
-
-void end_with_error(int code)
-{
-    (void)pass_on();  // the code stands whatever happens to the last block and the report
-    reporting = 1;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    collect_report(static_cast<std::uint8_t>(code), error_location());
-    (void)pass_on();
-    _exit(code);
-}
-
-void end_if_requested()
-{
-    if (requested_signal != 0 && !reporting)
-        end_by(requested_signal);
-}
-
-int wait_until_ready(int descriptor, short events)
-{
-    pollfd ready{descriptor, events, 0};
-    if (poll(&ready, 1, -1) < 0 && errno != EINTR)
-        return errno;
-    return 0;
-}
-
 // ---- The operations ----
+// Each stays a call in every build, link-time optimisation included: its return
+// address is the place in the program's code that an error report names.
 
-void read_line(ShortText& target)
+[[gnu::noinline]] void read_line(ShortText& target)
 {
     note_caller(__builtin_return_address(0));
     take_line(input, target);
 }
 
-std::int32_t read_number()
+[[gnu::noinline]] std::int32_t read_number()
 {
     note_caller(__builtin_return_address(0));
     const auto value = take_number(input);
@@ -183,59 +145,59 @@ std::int32_t read_number()
 
 bool input_ended() { return input.ended; }
 
-void write_text(const ShortText& text, std::int16_t width)
+[[gnu::noinline]] void write_text(const ShortText& text, std::int16_t width)
 {
     note_caller(__builtin_return_address(0));
     put_field(text.chars, text.length, width);
 }
 
-void write_text(std::string_view literal, std::int16_t width)
+[[gnu::noinline]] void write_text(std::string_view literal, std::int16_t width)
 {
     note_caller(__builtin_return_address(0));
     const int size = literal.size() < short_text_capacity ? static_cast<int>(literal.size()) : short_text_capacity;
     put_field(reinterpret_cast<const unsigned char*>(literal.data()), size, width);
 }
 
-void write_char(unsigned char character, std::int16_t width)
+[[gnu::noinline]] void write_char(unsigned char character, std::int16_t width)
 {
     note_caller(__builtin_return_address(0));
     put_byte(character, width);
 }
 
-void write_number(std::int32_t value, std::int16_t width)
+[[gnu::noinline]] void write_number(std::int32_t value, std::int16_t width)
 {
     note_caller(__builtin_return_address(0));
     const auto bits = static_cast<std::uint32_t>(value);
     put_number(value < 0 ? 0u - bits : bits, value < 0, width);
 }
 
-void write_number(std::uint64_t value, std::int16_t width)
+[[gnu::noinline]] void write_number(std::uint64_t value, std::int16_t width)
 {
     note_caller(__builtin_return_address(0));
     put_number(value, false, width);
 }
 
-void end_line()
+[[gnu::noinline]] void end_line()
 {
     note_caller(__builtin_return_address(0));
     put_line_end();
 }
 
-void finish(std::uint8_t status)
+[[gnu::noinline]] void finish(std::uint8_t status)
 {
     note_caller(__builtin_return_address(0));
     if (const int failure = pass_on())
-        end_with_error(failure);
-    _exit(status);
+        end_with_report(failure);
+    end_with_status(status);
 }
 
-void run_error(std::uint8_t code)
+[[gnu::noinline]] void run_error(std::uint8_t code)
 {
     note_caller(__builtin_return_address(0));
     end_with_error(code);
 }
 
-void stack_guard(int frame)
+[[gnu::noinline]] void stack_guard(int frame)
 {
     note_caller(__builtin_return_address(0));
     if (stack_budget - stack_used() <= frame + stack_reserve)

@@ -1,5 +1,7 @@
 #include "input.h"
 
+#include <atomic>
+
 namespace {
 
 constexpr int end_of_input = -1;
@@ -28,7 +30,11 @@ int look(InputStream& input)
     return byte;
 }
 
-void take(InputStream& input) { ++input.next; }
+void take(InputStream& input)
+{
+    ++input.next;
+    std::atomic_ref(input.taken).store(input.taken + 1, std::memory_order_relaxed);
+}
 
 // A CR ends its line at once. The LF that may directly follow belongs to that line
 // end; nothing needs it until the next read, which takes it first, so that a line is

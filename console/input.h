@@ -23,6 +23,7 @@ struct InputStream {
     int end = 0;                 // the end of the bytes held
     bool ended = false;          // a look found no byte, or found a Ctrl-Z
     bool lf_may_follow = false;  // a CR ended the last line: an LF next belongs to it
+    std::int64_t taken = 0;      // how many bytes the reads have used; a signal handler reads it
 };
 
 // Reads one line: its first 255 characters go to target, the rest is discarded.

@@ -8,9 +8,6 @@
 #include <csignal>
 #include <cstring>
 
-#include <poll.h>
-#include <unistd.h>
-
 #include "console.h"
 #include "ending.h"
 #include "format.h"
@@ -32,25 +29,14 @@ volatile std::sig_atomic_t passing_on = 0;
 
 bool means_no_room(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
-// Writes the first size collected bytes; gives 0 or the failure's code. A write that
-// takes only part of the bytes (a socket, a signal, a file just filling up) goes on
-// with the rest: only a write that the system refuses or that takes nothing fails.
-int write_collected(int size)
+// The code of a failed write: to a file or a pipe, no room is a short write.
+int failure_code(int failure)
 {
-    for (int done = 0; done < size;) {
-        const ssize_t written = write(STDOUT_FILENO, out_bytes + done, static_cast<std::size_t>(size - done));
-        if (written > 0) {
-            done += static_cast<int>(written);
-        } else if (written == 0) {
-            return out_is_device ? EIO : error_short_write;
-        } else if (errno == EAGAIN) {
-            if (const int refused = wait_until_ready(STDOUT_FILENO, POLLOUT))
-                return refused;
-        } else if (errno != EINTR) {
-            return !out_is_device && means_no_room(errno) ? error_short_write : errno;
-        }
-    }
-    return 0;
+    if (failure == 0)
+        return 0;
+    if (!out_is_device && (failure == nothing_written || means_no_room(failure)))
+        return error_short_write;
+    return failure == nothing_written ? EIO : failure;
 }
 
 // Makes the first filled collected bytes visible to the signal handler.
@@ -65,7 +51,7 @@ int filled_now() { return out_filled.load(std::memory_order_relaxed); }
 void pass_on_or_fail()
 {
     if (const int failure = pass_on())
-        end_with_error(failure);
+        end_with_report(failure);
 }
 
 // Collects size bytes, passing each full block on.
@@ -257,7 +243,7 @@ int pass_on()
         return 0;
     passing_on = 1;
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    const int failure = write_collected(size);
+    const int failure = failure_code(write_standard_output(out_bytes, size));
     out_filled.store(0, std::memory_order_relaxed);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     passing_on = 0;
@@ -266,12 +252,6 @@ int pass_on()
     return failure;
 }
 
-void collect_report(std::uint8_t code, std::uint32_t location)
-{
-    const int filled = filled_now();
-    publish(filled + format_report(code, location, out_bytes + filled));
-}
-
 bool passing_on_now() { return passing_on != 0; }
 
-void pass_on_from_handler() { (void)write_collected(filled_now()); }
+void pass_on_from_handler() { (void)write_standard_output(out_bytes, filled_now()); }

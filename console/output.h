@@ -9,7 +9,7 @@
 void start_output(bool to_device);
 
 // The fields of the output operations: width minus their size blanks first, when that
-// is positive, then their bytes.
+// is positive, then their bytes. A failure to pass them on ends the program.
 void put_field(const unsigned char* bytes, int size, int width);
 void put_number(std::uint64_t magnitude, bool negative, int width);
 void put_byte(unsigned char byte, int width);
@@ -18,9 +18,6 @@ void put_line_end();
 // Passes the collected bytes on, waiting for the output as long as it takes; gives 0
 // or the failure's code. The bytes of a failed write are dropped.
 int pass_on();
-
-// Collects the run-time error report, after pass_on has emptied the block.
-void collect_report(std::uint8_t code, std::uint32_t location);
 
 // For a signal handler. While the main path is writing the block, the handler leaves
 // it to the main path, which looks for a request to end right after its write: so no

@@ -180,8 +180,9 @@ std::string compare_with_model(const std::uint8_t* data, std::size_t size)
                 break;  // the program ends here
         }
         const std::size_t used = feed.at - static_cast<std::size_t>(input.end - input.next);
-        if (used != model.next)
-            return read + ": used " + std::to_string(used) + " bytes, model " + std::to_string(model.next);
+        if (used != model.next || static_cast<std::size_t>(input.taken) != model.next)
+            return read + ": used " + std::to_string(used) + " bytes, counted " + std::to_string(input.taken)
+                + ", model " + std::to_string(model.next);
         if (input.ended != model.ended)
             return read + ": end of input differs";
         // In pieces of one byte, a byte is fetched only when a rule looks at it.

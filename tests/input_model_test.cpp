@@ -13,7 +13,8 @@ namespace {
 
 std::vector<std::uint8_t> generated_case(std::mt19937& random)
 {
-    static const std::string alphabet = "0123456789+-$aAfFgx \t\r\r\r\n\n\x1A\x00\x80\xFF.,";
+    static constexpr char bytes[] = "0123456789+-$aAfFgx \t\r\r\r\n\n\x1A\x00\x80\xFF.,";
+    static const std::string alphabet(bytes, sizeof bytes - 1);  // past the NUL among them
     std::vector<std::uint8_t> data = {
         static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
     const std::size_t length = random() % 64;

@@ -7,10 +7,13 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <random>
 #include <string>
 #include <sys/syscall.h>
 #include <thread>
+#include <tuple>
+#include <vector>
 #include <unistd.h>
 
 #include "dialogue.h"
@@ -117,14 +120,19 @@ TEST_P(IgnoredAtStart, StaysIgnored)
     EXPECT_TRUE(output.ends_with("Pocet slov: 2\r\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, IgnoredAtStart, testing::Values(SIGINT, SIGTERM, SIGHUP));
+// Every signal that asks for the end: the interrupt, SIGTERM and SIGHUP, a limit of
+// processor time, the timers and the other signals that end a program by default.
+const auto end_requests = testing::Values(
+    SIGINT, SIGTERM, SIGHUP, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGPWR, SIGVTALRM, SIGPROF, SIGPOLL, SIGSTKFLT);
 
-// How a request to end is answered: the interrupt with 255, SIGTERM and SIGHUP by the
-// signal itself, so that the parent sees the death by it.
+INSTANTIATE_TEST_SUITE_P(Signals, IgnoredAtStart, end_requests);
+
+// How a request to end is answered: the interrupt with 255, the others by the signal
+// itself, so that the parent sees the death by it.
 Exit end_by(int signal_number) { return signal_number == SIGINT ? exited(255) : killed_by(signal_number); }
 
-// The interrupt, SIGTERM and SIGHUP at a prompt, with the output going to a file: the
-// collected title and prompts reach the file.
+// A request to end at a prompt, with the output going to a file: the collected title
+// and prompts reach the file.
 class EndRequestedAtAPrompt : public testing::TestWithParam<int> {};
 
 TEST_P(EndRequestedAtAPrompt, PassesTheCollectedOutputOn)
@@ -141,7 +149,66 @@ TEST_P(EndRequestedAtAPrompt, PassesTheCollectedOutputOn)
     EXPECT_EQ(read_file(path), linear_title + x_prompt + n_prompt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndRequestedAtAPrompt, testing::Values(SIGINT, SIGTERM, SIGHUP));
+INSTANTIATE_TEST_SUITE_P(Signals, EndRequestedAtAPrompt, end_requests);
+
+// SIGQUIT (Ctrl-\\) keeps its default: the program ends at once, by the signal, and
+// what was collected is not passed on.
+TEST(QuitSignal, EndsAtOnceByItsDefault)
+{
+    const std::string path = temporary_path("quit");
+    Child child = start({.program = "power_linear",
+        .input_kind = InputKind::pipe,
+        .output_kind = OutputKind::file,
+        .output_path = path});
+    ASSERT_TRUE(wait_until_reading_input(child.pid));
+    kill(child.pid, SIGQUIT);
+    EXPECT_EQ(wait_for(child), killed_by(SIGQUIT));
+    EXPECT_EQ(read_file(path), "");
+}
+
+// timeout sends its signal twice, to the program and then to the whole process group:
+// a request repeated while the output can still be written changes nothing, and the
+// collected bytes all reach the file. Runs a batch at a time, side by side.
+struct SentTwice {
+    std::string program;
+    std::string collected;  // what the program has collected while it reads on
+};
+
+std::ostream& operator<<(std::ostream& out, const SentTwice& c) { return out << c.program; }
+
+class RequestSentTwice : public testing::TestWithParam<std::tuple<int, SentTwice>> {};
+
+TEST_P(RequestSentTwice, ByTimeoutLosesNothing)
+{
+    const auto& [signal_number, c] = GetParam();
+    const int zeros = open("/dev/zero", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(zeros, 0);
+    const std::vector<std::string> timeout = {"timeout", "-s", std::to_string(signal_number), "0.2"};
+    constexpr int runs = 100, side_by_side = 10;
+    for (int batch = 0; batch < runs / side_by_side; ++batch) {
+        std::vector<std::pair<Child, std::string>> children;
+        for (int i = 0; i < side_by_side; ++i) {
+            const std::string path = temporary_path("twice");
+            children.emplace_back(start({.program = c.program,
+                                      .input_kind = InputKind::descriptor,
+                                      .output_kind = OutputKind::file,
+                                      .output_path = path,
+                                      .input_descriptor = zeros,
+                                      .wrapper = timeout}),
+                path);
+        }
+        for (auto& [child, path] : children) {
+            EXPECT_EQ(wait_for(child), exited(124));  // timeout's status when it sent its signal
+            ASSERT_EQ(read_file(path), c.collected) << "batch " << batch;
+        }
+    }
+    close(zeros);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, RequestSentTwice,
+    testing::Combine(testing::Values(SIGINT, SIGTERM, SIGHUP),
+        testing::Values(
+            SentTwice{"knight_tours", tours_prompt}, SentTwice{"reverse_letters", letters_title + text_prompt})));
 
 // ---- An output that does not move ----
 // The first request to end passes all collected output on, waiting for the output as

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <thread>
 #include <tuple>
+#include <vector>
 #include <unistd.h>
 
 #ifndef PROGRAM_DIR
@@ -195,14 +196,30 @@ Child start(const Launch& launch)
                 static_cast<rlim_t>(launch.file_size_limit), static_cast<rlim_t>(launch.file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (launch.stack_limit_kb > 0) {
+            const rlimit limit{
+                static_cast<rlim_t>(launch.stack_limit_kb) * 1024, static_cast<rlim_t>(launch.stack_limit_kb) * 1024};
+            setrlimit(RLIMIT_STACK, &limit);
+        }
+        const rlimit no_core_files{0, 0};  // a signal that dumps core leaves nothing behind
+        setrlimit(RLIMIT_CORE, &no_core_files);
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ})
+        for (int sig = 1; sig < NSIG; ++sig)
             signal(sig, SIG_DFL);
         if (launch.ignored_signal != 0)
             signal(launch.ignored_signal, SIG_IGN);
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> arguments;
+        for (const std::string& word : launch.wrapper)
+            arguments.push_back(const_cast<char*>(word.c_str()));
+        arguments.push_back(const_cast<char*>(path.c_str()));
+        arguments.push_back(nullptr);
+        char* no_environment[] = {nullptr};
+        if (launch.stack_limit_kb > 0)
+            execve(arguments[0], arguments.data(), no_environment);
+        else
+            execvp(arguments[0], arguments.data());
         _exit(127);
     }
     Child child;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 enum class InputKind { file, pipe, closed, directory, descriptor };
 // socket: a TCP connection on the loopback, whose far end the test reads.
@@ -14,12 +15,14 @@ struct Launch {
     std::string input{};    // the bytes of standard input (file or pipe)
     InputKind input_kind = InputKind::file;
     OutputKind output_kind = OutputKind::pipe;
-    long file_size_limit = -1;  // RLIMIT_FSIZE for the child, when not negative
-    std::string output_path{};  // the file, for OutputKind::file
-    int input_descriptor = -1;  // for InputKind::descriptor
-    bool nonblocking = false;   // the pipes or the socket given to the program are non-blocking
-    int ignored_signal = 0;     // started with this signal ignored, as a background job is
-    int output_pipe_size = 0;   // the capacity of the output pipe in bytes, when not 0
+    long file_size_limit = -1;           // RLIMIT_FSIZE for the child, when not negative
+    std::string output_path{};           // the file, for OutputKind::file
+    int input_descriptor = -1;           // for InputKind::descriptor
+    bool nonblocking = false;            // the pipes or the socket given to the program are non-blocking
+    int ignored_signal = 0;              // started with this signal ignored, as a background job is
+    int output_pipe_size = 0;            // the capacity of the output pipe in bytes, when not 0
+    long stack_limit_kb = 0;             // RLIMIT_STACK for the child, with an empty environment, when not 0
+    std::vector<std::string> wrapper{};  // a command that runs the program, such as {"timeout", "1"}
 };
 
 struct Exit {

@@ -8,31 +8,29 @@
 #include <poll.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
-TerminalSession start_at_terminal(const std::string& program, bool keep_output_on_interrupt)
+TerminalSession start_at_terminal(const std::string& program, TerminalModes modes)
 {
-    TerminalSession session;
-    session.master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (session.master < 0 || grantpt(session.master) != 0 || unlockpt(session.master) != 0)
-        throw std::runtime_error("no pseudo-terminal");
-    const std::string slave_name = ptsname(session.master);
     const std::string path = program_path(program);
-    session.pid = fork();
+    TerminalSession session;
+    session.pid = forkpty(&session.master, nullptr, nullptr, nullptr);
+    if (session.pid < 0)
+        throw std::runtime_error("no pseudo-terminal");
     if (session.pid == 0) {
-        setsid();
-        const int slave = open(slave_name.c_str(), O_RDWR);  // becomes the controlling terminal
-        termios modes{};
-        tcgetattr(slave, &modes);
-        modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-        if (keep_output_on_interrupt)
-            modes.c_lflag |= NOFLSH;
-        tcsetattr(slave, TCSANOW, &modes);
-        dup2(slave, STDIN_FILENO);
-        dup2(slave, STDOUT_FILENO);
-        if (slave > STDOUT_FILENO)
-            close(slave);
+        termios settings{};
+        tcgetattr(STDIN_FILENO, &settings);
+        settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        if (modes.keep_output_on_interrupt)
+            settings.c_lflag |= NOFLSH;
+        if (modes.polling_reads) {
+            settings.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+            settings.c_cc[VMIN] = 0;
+            settings.c_cc[VTIME] = 0;
+        }
+        tcsetattr(STDIN_FILENO, TCSANOW, &settings);
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -40,6 +38,7 @@ TerminalSession start_at_terminal(const std::string& program, bool keep_output_o
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    fcntl(session.master, F_SETFD, FD_CLOEXEC);
     return session;
 }
 

@@ -13,11 +13,18 @@ struct TerminalSession {
     std::string screen;  // every byte the terminal has shown so far
 };
 
+struct TerminalModes {
+    // A terminal discards the output not yet shown when Ctrl-C is typed, unless asked
+    // to keep it.
+    bool keep_output_on_interrupt = false;
+    // Outside canonical mode, with a read that gives what has been typed and does not
+    // wait (as some parent programs leave a terminal): Enter gives LF, Ctrl-D is a byte.
+    bool polling_reads = false;
+};
+
 // Starts program with the terminal as its standard input and output. Output
-// processing is off, so the bytes shown are exactly those written and echoed. A
-// terminal discards the output not yet shown when Ctrl-C is typed, unless asked to
-// keep it.
-TerminalSession start_at_terminal(const std::string& program, bool keep_output_on_interrupt = false);
+// processing is off, so the bytes shown are exactly those written and echoed.
+TerminalSession start_at_terminal(const std::string& program, TerminalModes modes = {});
 // Reads what the terminal shows until it holds expected, or until seconds pass.
 bool wait_for_screen(TerminalSession& session, const std::string& expected, double seconds = 10);
 void type(TerminalSession& session, const std::string& keys);

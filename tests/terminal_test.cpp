@@ -104,7 +104,7 @@ TEST(Terminal, CtrlCWhileTracingEndsWith255AfterAPrefix)
     const std::string head = fibonacci_title + n_prompt;
     const std::string reference = first_output("fibonacci", "40\r\n", 1 << 22).substr(head.size());
 
-    TerminalSession session = start_at_terminal("fibonacci", true);
+    TerminalSession session = start_at_terminal("fibonacci", {.keep_output_on_interrupt = true});
     ASSERT_TRUE(wait_for_screen(session, head));
     type(session, "40\n");
     ASSERT_TRUE(wait_for_screen(session, "Volana fukce Fib(2)\r\n"));
@@ -127,6 +127,37 @@ TEST(Terminal, CtrlCWhileWaitingEndsWith255)
     ASSERT_TRUE(wait_for_screen(session, sentence_prompt));
     type(session, "\x03");
     EXPECT_EQ(end_session(session), exited(255));
+}
+
+}  // namespace
+
+namespace {
+
+// A terminal left outside canonical mode, whose reads give nothing while nothing is
+// typed: the program waits for the answers (in a poll, not spinning on reads) rather
+// than taking the empty reads for the end of input. Ctrl-D is an ordinary byte there.
+TEST(Terminal, OutsideCanonicalModeAnEmptyReadIsNoEndOfInput)
+{
+    TerminalSession session = start_at_terminal("power_linear", {.polling_reads = true});
+    ASSERT_TRUE(wait_for_screen(session, linear_title + x_prompt));
+    ASSERT_TRUE(wait_until_waiting_for_input(session.pid));
+    type(session, "2\n");
+    ASSERT_TRUE(wait_for_screen(session, n_prompt));
+    ASSERT_TRUE(wait_until_waiting_for_input(session.pid));
+    type(session, "3\n");
+    EXPECT_EQ(end_session(session), exited(0));
+    EXPECT_TRUE(session.screen.ends_with("Volana fukce X_NA_N(2, 1)\r\n2^3 = 8\r\n")) << session.screen;
+}
+
+TEST(Terminal, OutsideCanonicalModeCtrlDIsAByteOfTheLine)
+{
+    TerminalSession session = start_at_terminal("reverse_letters", {.polling_reads = true});
+    ASSERT_TRUE(wait_for_screen(session, text_prompt));
+    type(session, "a\x04z\n");
+    EXPECT_EQ(end_session(session), exited(0));
+    EXPECT_TRUE(session.screen.ends_with("Text pozpatku: z\x04"
+                                         "a\r\n"))
+        << session.screen;
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// A file of answers shared with the programs that come after: every way a program
+// ends leaves a seekable standard input just after the last byte it used (the LF of
+// its last line end included), as a shell's read does, however far it read ahead.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "dialogue.h"
+#include "process.h"
+
+namespace {
+
+using namespace dialogue;
+
+// A file holding bytes, open for reading at its start.
+int file_of(const std::string& bytes)
+{
+    const std::string path = temporary_path("answers");
+    std::ofstream(path, std::ios::binary) << bytes;
+    return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+struct GivenBack {
+    std::string name;
+    std::string program;
+    std::string input;
+    off_t offset;  // where the next reader of the file starts
+    Exit exit;
+    int request = 0;  // a signal sent once the program writes, for a run that does not end
+    OutputKind output = OutputKind::pipe;
+};
+
+std::ostream& operator<<(std::ostream& out, const GivenBack& c) { return out << c.name; }
+
+class InputGivenBack : public testing::TestWithParam<GivenBack> {};
+
+TEST_P(InputGivenBack, AtEveryEnd)
+{
+    const GivenBack& c = GetParam();
+    const int file = file_of(c.input);
+    ASSERT_GE(file, 0);
+    Child child = start(
+        {.program = c.program, .input_kind = InputKind::descriptor, .output_kind = c.output, .input_descriptor = file});
+    if (c.request != 0) {
+        read_output(child, 10000);
+        kill(child.pid, c.request);
+    }
+    if (child.output >= 0)
+        read_all_output(child);
+    EXPECT_EQ(wait_for(child), c.exit);
+    EXPECT_EQ(lseek(file, 0, SEEK_CUR), c.offset);
+    close(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, InputGivenBack,
+    testing::Values(GivenBack{"Finish", "power_linear", "2\r\n3\r\nab cd\r\n", 6, exited(0)},
+        GivenBack{"LoneCarriageReturn", "power_linear", "2\r\n3\rab\r\n", 5, exited(0)},
+        GivenBack{"BlankLinesBeforeTheAnswer", "count_words", "\r\n\r\nab\r\nnext\r\n", 8, exited(0)},
+        GivenBack{"LongLine", "reverse_letters", std::string(300, 'a') + "\r\nnext\r\n", 302, exited(0)},
+        GivenBack{"CtrlZIsNeverUsed", "reverse_letters",
+            "abc\x1A"
+            "def\r\n",
+            3, exited(0)},
+        GivenBack{"BadNumber", "knight_tours", "x\r\n5\r\n", 1, exited(106)},
+        GivenBack{"StackRunsOut", "power_linear", "2\r\n2000\r\nnext\r\n", 9, exited(202)},
+        GivenBack{"OutputFails", "order_two_words", "a\r\nb\r\nc\r\n", 6, exited(EBADF), 0, OutputKind::closed},
+        GivenBack{"Interrupt", "knight_tours", "7\r\nnext\r\n", 3, exited(255), SIGINT},
+        GivenBack{"Terminate", "knight_tours", "7\r\nnext\r\n", 3, killed_by(SIGTERM), SIGTERM}));
+
+// Two programs in turn on one file of answers, as { a; b; } < answers runs them.
+TEST(InputGivenBack, TheNextProgramReadsOnWhereTheFirstStopped)
+{
+    const int file = file_of("2\r\n3\r\nab cd\r\n");
+    ASSERT_GE(file, 0);
+    const Result first
+        = run({.program = "power_linear", .input_kind = InputKind::descriptor, .input_descriptor = file});
+    EXPECT_EQ(first.exit, exited(0));
+    const Result second
+        = run({.program = "reverse_words", .input_kind = InputKind::descriptor, .input_descriptor = file});
+    EXPECT_EQ(second.exit, exited(0));
+    EXPECT_EQ(second.output, words_title + text_prompt + "Text pozpatku: cd ab\r\n");
+    close(file);
+}
+
+}  // namespace
