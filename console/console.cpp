@@ -197,10 +197,12 @@ bool input_ended() { return input.ended; }
     end_with_error(code);
 }
 
+// Runs on entry to every routine: the place is noted only when the guard fails.
 [[gnu::noinline]] void stack_guard(int frame)
 {
-    note_caller(__builtin_return_address(0));
-    if (stack_budget - stack_used() <= frame + stack_reserve)
+    if (stack_budget - stack_used() <= frame + stack_reserve) [[unlikely]] {
+        note_caller(__builtin_return_address(0));
         end_with_error(error_stack);
+    }
     stack_charge(frame);
 }

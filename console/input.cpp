@@ -1,6 +1,7 @@
 #include "input.h"
 
 #include <atomic>
+#include <charconv>
 
 namespace {
 
@@ -76,44 +77,24 @@ void take_rest_of_line(InputStream& input, ShortText* target)
     }
 }
 
-bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-int hex_digit_value(unsigned char c)
-{
-    if (is_digit(c))
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// The value of a run of at most 32 bytes in either number form, if it is one.
+// The value of a run of at most 32 bytes in either number form, if it is one: an
+// optional sign, then "$" and hexadecimal digits or decimal digits alone.
 std::optional<std::int32_t> parse_number(const unsigned char* run, int size)
 {
-    int at = 0;
-    const bool negative = at < size && run[at] == '-';
-    if (at < size && (run[at] == '-' || run[at] == '+'))
+    const char* at = reinterpret_cast<const char*>(run);
+    const char* const end = at + size;
+    const bool negative = at < end && *at == '-';
+    if (at < end && (*at == '-' || *at == '+'))
         ++at;
-    const bool hexadecimal = at < size && run[at] == '$';
+    const bool hexadecimal = at < end && *at == '$';
     if (hexadecimal)
         ++at;
-    if (at == size)
-        return std::nullopt;
-
-    // Past these limits a number is out of range whatever digits follow.
-    const std::uint64_t limit = hexadecimal ? 0xFFFFFFFFu : (negative ? 2147483648u : 2147483647u);
-    const std::uint64_t base = hexadecimal ? 16 : 10;
+    // Leading zeros are allowed; past these limits a number is out of range.
     std::uint64_t magnitude = 0;
-    for (; at < size; ++at) {
-        const int digit = hexadecimal ? hex_digit_value(run[at]) : (is_digit(run[at]) ? run[at] - '0' : -1);
-        if (digit < 0)
-            return std::nullopt;
-        magnitude = magnitude * base + static_cast<std::uint64_t>(digit);
-        if (magnitude > limit)
-            return std::nullopt;
-    }
+    const auto [stop, error] = std::from_chars(at, end, magnitude, hexadecimal ? 16 : 10);
+    const std::uint64_t limit = hexadecimal ? 0xFFFFFFFFu : (negative ? 2147483648u : 2147483647u);
+    if (at == end || stop != end || error != std::errc{} || magnitude > limit)
+        return std::nullopt;
     // Wrap-around on purpose: the bits are read as two's complement, then negated.
     const auto bits = static_cast<std::uint32_t>(magnitude);
     return static_cast<std::int32_t>(negative ? 0u - bits : bits);

@@ -2,20 +2,28 @@
 // signal handler's share of the block.
 #include "output.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstring>
 
 #include "console.h"
 #include "ending.h"
-#include "format.h"
 
 namespace {
 
 constexpr int block_size = 128;
-constexpr int largest_operation = 32768;  // a field of 32767 columns, to a device
+// To a device an operation is passed on whole, in one write: the widest field is of
+// 32767 columns, and no operation writes more.
+constexpr int largest_operation = 32768;
+// Behind the filled part of the block there is always this much room, where a short
+// field is built in place even when it reaches past the end of the block: in blocks
+// fewer than block_size bytes are collected, and a device operation starts with none.
+constexpr int spare_room = 16;
+static_assert(block_size + spare_room <= largest_operation);
 
 unsigned char out_bytes[largest_operation];
 int out_capacity = block_size;
@@ -57,15 +65,19 @@ void pass_on_or_fail()
 // Collects size bytes, passing each full block on.
 void collect(const unsigned char* bytes, int size)
 {
-    while (size > 0) {
+    for (;;) {
         const int filled = filled_now();
-        const int chunk = size < out_capacity - filled ? size : out_capacity - filled;
-        std::memcpy(out_bytes + filled, bytes, static_cast<std::size_t>(chunk));
-        publish(filled + chunk);
-        bytes += chunk;
-        size -= chunk;
-        if (filled + chunk == out_capacity)
-            pass_on_or_fail();
+        const int room = out_capacity - filled;
+        if (size < room) {
+            std::memcpy(out_bytes + filled, bytes, static_cast<std::size_t>(size));
+            publish(filled + size);
+            return;
+        }
+        std::memcpy(out_bytes + filled, bytes, static_cast<std::size_t>(room));
+        publish(out_capacity);
+        pass_on_or_fail();
+        bytes += room;
+        size -= room;
     }
 }
 
@@ -77,7 +89,7 @@ void collect_blanks(int count)
         return all;
     }();
     for (; count > 0; count -= block_size)
-        collect(blanks.data(), count < block_size ? count : block_size);
+        collect(blanks.data(), std::min(count, block_size));
 }
 
 void end_operation()
@@ -86,20 +98,17 @@ void end_operation()
         pass_on_or_fail();
 }
 
-// Most fields are short: one of at most short_field bytes is built where it goes, on a
-// fixed-size run of blanks that may reach past the end of the block into the spare room
-// behind it. (Building it elsewhere and copying it would make the processor wait for
-// the bytes just stored.) When it fills the block, the full block is passed on and the
-// bytes past its end are moved to the front. There is always that room: in blocks
-// fewer than block_size bytes are collected, and a device operation starts with none.
-constexpr int short_field = 16;
-static_assert(block_size + short_field <= largest_operation);
+// ---- Short fields ----
+// A field of at most spare_room bytes is built where it goes, on a run of blanks.
+// (Building it elsewhere and copying it would make the processor wait for the bytes
+// just stored.) When it fills the block, the full block is passed on and the bytes
+// past its end move to the front.
 
 // Where the next short field goes, laid with blanks.
 unsigned char* short_field_place()
 {
     unsigned char* const place = out_bytes + filled_now();
-    std::memset(place, ' ', short_field);
+    std::memset(place, ' ', spare_room);
     return place;
 }
 
@@ -114,7 +123,7 @@ unsigned char* short_field_place()
     }
     publish(out_capacity);
     pass_on_or_fail();
-    std::memcpy(out_bytes, out_bytes + out_capacity, short_field);
+    std::memcpy(out_bytes, out_bytes + out_capacity, spare_room);
     publish(filled - out_capacity);
 }
 
@@ -129,44 +138,22 @@ void end_short_field(int total)
 }
 
 // The numbers below 100 in two columns: a blank before a single digit.
-constexpr std::array<char, 200> blank_led_pairs = [] {
-    std::array<char, 200> pairs{};
-    for (int number = 0; number < 100; ++number) {
-        pairs[2 * number] = number < 10 ? ' ' : digit_pairs[2 * number];
-        pairs[2 * number + 1] = digit_pairs[2 * number + 1];
-    }
+constexpr auto blank_led_pairs = [] {
+    std::array<std::array<unsigned char, 2>, 100> pairs{};
+    for (int number = 0; number < 100; ++number)
+        pairs[number] = {static_cast<unsigned char>(number < 10 ? ' ' : '0' + number / 10),
+            static_cast<unsigned char>('0' + number % 10)};
     return pairs;
 }();
-
-// Copies size bytes, at most short_field, in moves of a fixed size that may overlap.
-void copy_short(unsigned char* to, const unsigned char* from, int size)
-{
-    if (size >= 8) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + size - 8, from + size - 8, 8);
-    } else if (size >= 4) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + size - 4, from + size - 4, 4);
-    } else if (size > 0) {
-        to[0] = from[0];
-        to[size / 2] = from[size / 2];
-        to[size - 1] = from[size - 1];
-    }
-}
 
 // Any number, in any field.
 [[gnu::noinline]] void put_any_number(std::uint64_t magnitude, bool negative, int width)
 {
-    const int size = decimal_size(magnitude) + (negative ? 1 : 0);
-    const int total = width > size ? width : size;
-    if (total <= short_field) {
-        format_number(magnitude, negative, short_field_place() + total);
-        end_short_field(total);
-    } else {
-        unsigned char digits[longest_number];
-        format_number(magnitude, negative, digits + longest_number);
-        put_field(digits + longest_number - size, size, width);
-    }
+    char digits[21];
+    digits[0] = '-';
+    char* const first = negative ? digits : digits + 1;
+    const char* const end = std::to_chars(digits + 1, digits + sizeof digits, magnitude).ptr;
+    put_field(reinterpret_cast<const unsigned char*>(first), static_cast<int>(end - first), width);
 }
 
 }  // namespace
@@ -180,37 +167,30 @@ void start_output(bool to_device)
 
 void put_field(const unsigned char* bytes, int size, int width)
 {
-    const int blanks = width > size ? width - size : 0;
-    if (blanks + size <= short_field) {
-        copy_short(short_field_place() + blanks, bytes, size);
+    const int blanks = std::max(width - size, 0);
+    if (blanks + size <= spare_room) {
+        std::memcpy(short_field_place() + blanks, bytes, static_cast<std::size_t>(size));
         end_short_field(blanks + size);
         return;
     }
-    const int filled = filled_now();
-    if (blanks + size < out_capacity - filled) {
-        // A longer field that fits and leaves the block not yet full.
-        std::memset(out_bytes + filled, ' ', static_cast<std::size_t>(blanks));
-        std::memcpy(out_bytes + filled + blanks, bytes, static_cast<std::size_t>(size));
-        publish(filled + blanks + size);
-    } else {
-        collect_blanks(blanks);
-        collect(bytes, size);
-    }
+    collect_blanks(blanks);
+    collect(bytes, size);
     end_operation();
 }
 
 void put_number(std::uint64_t magnitude, bool negative, int width)
 {
-    // The most common numbers of all, one or two digits in a short field, the shortest
-    // way: the steps of a tour, the arguments of a trace line.
-    if (magnitude < 100 && !negative && width <= short_field) {
+    // One or two digits, as most numbers written are (the steps of a tour, the
+    // arguments of a trace line), the shortest way: faster than the general way on
+    // the traces of fibonacci.
+    if (magnitude < 100 && !negative && width <= spare_room) {
         const int size = magnitude < 10 ? 1 : 2;
-        const int total = width > size ? width : size;
+        const int total = std::max(width, size);
         unsigned char* const place = short_field_place();
         if (total >= 2)
-            std::memcpy(place + total - 2, blank_led_pairs.data() + 2 * magnitude, 2);
+            std::memcpy(place + total - 2, blank_led_pairs[magnitude].data(), 2);
         else
-            place[0] = static_cast<unsigned char>('0' + magnitude);
+            place[0] = blank_led_pairs[magnitude][1];
         end_short_field(total);
         return;
     }
@@ -219,8 +199,8 @@ void put_number(std::uint64_t magnitude, bool negative, int width)
 
 void put_byte(unsigned char byte, int width)
 {
-    const int total = width > 1 ? width : 1;
-    if (total <= short_field) {
+    const int total = std::max(width, 1);
+    if (total <= spare_room) {
         short_field_place()[total - 1] = byte;
         end_short_field(total);
     } else {

@@ -14,14 +14,8 @@ ShortText to_short_text(std::string_view bytes)
 
 Order compare_text(const ShortText& a, const ShortText& b)
 {
-    const int common = std::min(a.length, b.length);
-    for (int i = 0; i < common; ++i) {
-        if (a.chars[i] != b.chars[i])
-            return a.chars[i] < b.chars[i] ? Order::less : Order::greater;
-    }
-    if (a.length == b.length)
-        return Order::equal;
-    return a.length < b.length ? Order::less : Order::greater;
+    const int order = text_bytes(a).compare(text_bytes(b));  // compares bytes as unsigned values
+    return order < 0 ? Order::less : (order == 0 ? Order::equal : Order::greater);
 }
 
 ShortText copy_text(const ShortText& text, std::int16_t start, std::int16_t count)
@@ -39,14 +33,10 @@ ShortText copy_text(const ShortText& text, std::int16_t start, std::int16_t coun
 
 std::int16_t find_text(const ShortText& pattern, const ShortText& text)
 {
-    if (pattern.length == 0 || pattern.length > text.length)
+    if (pattern.length == 0)
         return 0;
-    const int last_start = text.length - pattern.length + 1;
-    for (int start = 1; start <= last_start; ++start) {
-        if (std::memcmp(text.chars + start - 1, pattern.chars, pattern.length) == 0)
-            return static_cast<std::int16_t>(start);
-    }
-    return 0;
+    const auto at = text_bytes(text).find(text_bytes(pattern));
+    return at == std::string_view::npos ? 0 : static_cast<std::int16_t>(at + 1);
 }
 
 void delete_text(ShortText& text, std::int16_t start, std::int16_t count)

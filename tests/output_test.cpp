@@ -7,24 +7,6 @@
 
 namespace {
 
-std::string formatted(std::uint64_t magnitude, bool negative)
-{
-    unsigned char digits[longest_number];
-    const int size = format_number(magnitude, negative, digits + longest_number);
-    return std::string(reinterpret_cast<char*>(digits + longest_number - size), static_cast<std::size_t>(size));
-}
-
-TEST(FormatNumber, WritesDecimalWithoutLeadingZeros)
-{
-    EXPECT_EQ(formatted(0, false), "0");
-    EXPECT_EQ(formatted(7, false), "7");
-    EXPECT_EQ(formatted(10, false), "10");
-    EXPECT_EQ(formatted(5, true), "-5");
-    EXPECT_EQ(formatted(2147483648u, true), "-2147483648");
-    EXPECT_EQ(formatted(2147483647u, false), "2147483647");
-    EXPECT_EQ(formatted(18446744073709551615u, false), "18446744073709551615");
-}
-
 TEST(FormatReport, HasThreeDigitsAndTheLocationInTwoHalves)
 {
     unsigned char report[report_size];
