@@ -4,8 +4,13 @@
 //
 // The search skips a move only when the free cells left provably hold no tour through
 // it, so the tours and their order are those of following every path to its end.
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "console.h"
 
@@ -22,42 +27,6 @@ constexpr int move_count = 8;
 constexpr int column_change[move_count] = {+1, -1, +1, -1, +2, +2, -2, -2};
 constexpr int row_change[move_count] = {+2, +2, -2, -2, +1, -1, +1, -1};
 
-// ---- Beside the board, for the cuts ----
-// A set of cells is a 64-bit set: cell (column, row) is bit (row - 1) * 8 + column - 1.
-
-using Cells = std::uint64_t;
-
-int cell_of(int column, int row) { return (row - 1) * 8 + column - 1; }
-Cells only(int cell) { return Cells{1} << cell; }
-bool more_than_one(Cells cells) { return (cells & (cells - 1)) != 0; }
-bool more_than_two(Cells cells) { return more_than_one(cells & (cells - 1)); }
-
-// The cells a knight's move away from each cell, in the order of the moves, and for
-// each of them the turn of the move that reaches it.
-struct Neighbours {
-    int count;
-    std::uint8_t column[move_count];
-    std::uint8_t row[move_count];
-    std::uint8_t cell[move_count];
-    Cells all;
-    std::uint8_t turn_to[64];
-};
-Neighbours neighbours[64];
-
-// The cells of the colour of a tour's last cell: knight's moves change the colour, so
-// cell k of a tour has the corner's colour exactly when k is odd.
-Cells last_colour;
-
-// What is known once the k-th cell of the path has been taken: the free cells (not on
-// the path), how many free neighbours each cell has, as the four bits of a count
-// kept in four sets, and the moves from the k-th cell worth trying.
-struct Step {
-    Cells free;
-    Cells count_bit[4];
-    Cells worth_trying;
-};
-Step steps[8 * 8 + 1];
-
 // Stack charges. visit_cell: its two 8-bit parameters at 2 bytes each, no local frame.
 // clear_board and print_tour: no parameters; two 16-bit loop indices and two bounds.
 constexpr int visit_cell_call = 2 + 2 + return_address + saved_frame;
@@ -65,6 +34,69 @@ constexpr int visit_cell_frame = 0;
 constexpr int loop_routine_call = return_address + saved_frame;
 constexpr int loop_routine_frame = 2 + 2 + 2 + 2;
 constexpr int main_frame = 0;
+
+// ---- Beside the board, for the cuts ----
+// A set of cells is a 64-bit set: cell (column, row) is bit (row - 1) * 8 + column - 1.
+
+using Cells = std::uint64_t;
+
+int cell_of(int column, int row) { return (row - 1) * 8 + column - 1; }
+std::uint8_t column_of(int cell) { return static_cast<std::uint8_t>(cell % 8 + 1); }
+std::uint8_t row_of(int cell) { return static_cast<std::uint8_t>(cell / 8 + 1); }
+Cells only(int cell) { return Cells{1} << cell; }
+bool more_than_one(Cells cells) { return (cells & (cells - 1)) != 0; }
+bool more_than_two(Cells cells) { return more_than_one(cells & (cells - 1)); }
+
+int cells_on_board;       // column_count × row_count
+Cells neighbours_of[64];  // the cells a knight's move away
+Cells last_colour;        // the cells of the colour of a tour's last cell
+Cells not_last_colour;    // and those of the other colour
+
+// For each cell, its neighbours in the order of the moves, and the place in that
+// order of each neighbour.
+struct MoveOrder {
+    std::uint8_t neighbour[move_count];
+    std::uint8_t place_of[64];
+};
+MoveOrder move_order[64];
+
+// What is known once the k-th cell of the path has been taken: the cell, the free cells
+// (not on the path), how many free neighbours each cell has, as the four bits of a
+// count kept in four sets, and the moves from the cell worth trying.
+struct alignas(64) Step {
+    Cells free;
+    Cells count_bit[4];
+    Cells worth_trying;
+    int cell;
+};
+Step steps[8 * 8 + 1];
+
+// ---- The tour block ----
+// The block of the last tour as it is written: the line end before it, the tour's
+// number, ". reseni" and its line end, then the board's lines with every cell in a
+// field of three at a fixed place. Consecutive tours share the first cells of their
+// path, so from one tour to the next only the number and the cells entered since
+// change. A size-8 block with a 20-digit number is 240 bytes: it fits a text.
+
+ShortText tour_block;
+int number_digits;                 // of the tour's number in the block
+int board_start;                   // where the board's lines begin in the block
+int field_place[64];               // where each cell's field begins in the board's lines
+std::uint8_t lowest_step_entered;  // the lowest step entered since the block was written
+
+constexpr std::string_view tour_title = ". reseni\r\n";
+constexpr int field_size = 3;
+constexpr int first_digit = 2;  // after the line end before the block
+
+// The last two characters of the field of each step: a blank before a single digit.
+// A field's first character is always a blank, as steps have at most two digits.
+constexpr auto step_digits = [] {
+    std::array<std::array<unsigned char, 2>, 65> digits{};
+    for (int step = 0; step <= 64; ++step)
+        digits[step] = {
+            static_cast<unsigned char>(step < 10 ? ' ' : '0' + step / 10), static_cast<unsigned char>('0' + step % 10)};
+    return digits;
+}();
 
 // ---- The cuts: parts of visit_cell's own work, which charge nothing ----
 // Before a move is made, its target cell is taken into the next step, and the cuts
@@ -79,23 +111,23 @@ struct FreeDegrees {
 
 FreeDegrees free_degrees(const Step& step)
 {
-    const Cells two_or_more = step.count_bit[1] | step.count_bit[2] | step.count_bit[3];
-    return {step.free & ~(step.count_bit[0] | two_or_more), step.free & step.count_bit[0] & ~two_or_more};
+    const Cells at_most_one = step.free & ~(step.count_bit[1] | step.count_bit[2] | step.count_bit[3]);
+    return {at_most_one & ~step.count_bit[0], at_most_one & step.count_bit[0]};
 }
 
 // A free cell without free neighbours can be entered only from the knight, now, and
 // never left: it must be next to the knight, and the last cell.
 bool dead_end_left(const FreeDegrees& degrees, Cells next, int cells_left)
 {
-    return (degrees.none & ~next) != 0 || ((degrees.none & next) != 0 && cells_left > 1);
+    return degrees.none != 0 && ((degrees.none & ~next) != 0 || cells_left > 1);
 }
 
 // A free cell away from the knight with one free neighbour can be entered from there
 // and never left: it can only be the last cell.
 Cells must_be_last(const FreeDegrees& degrees, Cells next) { return degrees.one & ~next; }
 
-// There is one last cell, and it has the last cell's colour.
-bool last_cell_impossible(Cells last) { return more_than_one(last) || (last & ~last_colour) != 0; }
+// More than one cell must be last, or one of the wrong colour.
+bool last_cell_impossible(Cells last) { return ((last & (last - 1)) | (last & not_last_colour)) != 0; }
 
 // A neighbour of the knight with one free neighbour must be the next cell or the last.
 // All the knight's neighbours share a colour, so one of them can be the last only when
@@ -115,9 +147,11 @@ Cells forced_moves(const FreeDegrees& degrees, Cells next, Cells last)
 }
 
 // The knight's free neighbours worth a move: those through which a tour may still go.
-Cells moves_worth_trying(const Step& step, int cell, int cells_left)
+// Inlined, as the whole of take_into_step, into the search, where it runs for every
+// move (the calls would cost a seventh of the search).
+[[gnu::always_inline]] inline Cells moves_worth_trying(const Step& step, int cell, int cells_left)
 {
-    const Cells next = neighbours[cell].all & step.free;
+    const Cells next = neighbours_of[cell] & step.free;
     const FreeDegrees degrees = free_degrees(step);
     if (dead_end_left(degrees, next, cells_left))
         return 0;
@@ -130,57 +164,120 @@ Cells moves_worth_trying(const Step& step, int cell, int cells_left)
 // Takes cell, the k-th of the path, from the free cells of step k - 1 into step k:
 // each of its neighbours has one free neighbour fewer. Gives whether a tour may go
 // through the cell: it is the last one, or some move from it is worth trying.
-bool take_into_step(int k, int cell)
+[[gnu::always_inline]] inline bool take_into_step(int k, int cell)
 {
-    const Step& before = steps[k - 1];
-    Step& after = steps[k];
-    after.free = before.free & ~only(cell);
-    Cells borrow = neighbours[cell].all;
+    Step* const after = steps + k;
+    const Step* const before = after - 1;
+    after->cell = cell;
+    after->free = before->free & ~only(cell);
+    Cells borrow = neighbours_of[cell];
     for (int bit = 0; bit < 4; ++bit) {
-        after.count_bit[bit] = before.count_bit[bit] ^ borrow;
-        borrow &= ~before.count_bit[bit];
+        after->count_bit[bit] = before->count_bit[bit] ^ borrow;
+        borrow &= ~before->count_bit[bit];
     }
-    const int cells_left = column_count * row_count - k;
-    after.worth_trying = cells_left == 0 ? 0 : moves_worth_trying(after, cell, cells_left);
-    return cells_left == 0 || after.worth_trying != 0;
+    const int cells_left = cells_on_board - k;
+    after->worth_trying = cells_left == 0 ? 0 : moves_worth_trying(*after, cell, cells_left);
+    return cells_left == 0 || after->worth_trying != 0;
 }
 
+// Every path begins in the corner, the first step.
+void take_corner_into_first_step() { take_into_step(1, cell_of(1, 1)); }
+
 // Lays out the neighbours of every cell and the sets of the empty board, and takes
-// the corner, where every path begins, into the first step; part of clear_board's own
-// work, which charges nothing.
+// the corner into the first step; part of clear_board's own work, which charges
+// nothing.
 void lay_out_neighbours()
 {
+    cells_on_board = column_count * row_count;
     steps[0] = {};
     last_colour = 0;
     for (int column = 1; column <= column_count; ++column) {
         for (int row = 1; row <= row_count; ++row) {
-            Neighbours& around = neighbours[cell_of(column, row)];
-            around = {};
+            const int cell = cell_of(column, row);
+            int count = 0;
+            neighbours_of[cell] = 0;
             for (int turn = 0; turn < move_count; ++turn) {
                 const int to_column = column + column_change[turn];
                 const int to_row = row + row_change[turn];
                 if (to_column < 1 || to_column > column_count || to_row < 1 || to_row > row_count)
                     continue;
-                around.column[around.count] = static_cast<std::uint8_t>(to_column);
-                around.row[around.count] = static_cast<std::uint8_t>(to_row);
-                around.cell[around.count] = static_cast<std::uint8_t>(cell_of(to_column, to_row));
-                around.all |= only(cell_of(to_column, to_row));
-                around.turn_to[cell_of(to_column, to_row)] = static_cast<std::uint8_t>(around.count);
-                ++around.count;
+                const int to = cell_of(to_column, to_row);
+                neighbours_of[cell] |= only(to);
+                move_order[cell].neighbour[count] = static_cast<std::uint8_t>(to);
+                move_order[cell].place_of[to] = static_cast<std::uint8_t>(count);
+                ++count;
             }
             Step& empty_board = steps[0];
-            empty_board.free |= only(cell_of(column, row));
+            empty_board.free |= only(cell);
             for (int bit = 0; bit < 4; ++bit)
-                if ((around.count >> bit & 1) != 0)
-                    empty_board.count_bit[bit] |= only(cell_of(column, row));
+                if ((count >> bit & 1) != 0)
+                    empty_board.count_bit[bit] |= only(cell);
+            // Knight's moves change the colour, so cell k of a tour has the corner's
+            // colour exactly when k is odd.
             const bool corner_colour = (column + row) % 2 == 0;
-            const bool last_is_odd = column_count * row_count % 2 == 1;
+            const bool last_is_odd = cells_on_board % 2 == 1;
             if (corner_colour == last_is_odd)
-                last_colour |= only(cell_of(column, row));
+                last_colour |= only(cell);
         }
     }
-    take_into_step(1, cell_of(1, 1));
+    not_last_colour = steps[0].free & ~last_colour;
+    take_corner_into_first_step();
 }
+
+// ---- Bringing the tour block up to date: part of print_tour's own work ----
+
+void put_line_end(unsigned char*& at)
+{
+    *at++ = '\r';
+    *at++ = '\n';
+}
+
+// Lays the whole block out from tour_count and board. Rare (the first tour, and a
+// number that gains a digit): kept out of line, so that the search's frames stay small.
+[[gnu::noinline]] void lay_out_tour_block()
+{
+    char digits[20];
+    const std::string_view number(digits, std::to_chars(digits, digits + sizeof digits, tour_count).ptr);
+    number_digits = static_cast<int>(number.size());
+    unsigned char* at = tour_block.chars;
+    put_line_end(at);
+    at = std::copy(number.begin(), number.end(), at);
+    at = std::copy(tour_title.begin(), tour_title.end(), at);
+    board_start = static_cast<int>(at - tour_block.chars);
+    for (int row = 1; row <= row_count; ++row) {
+        for (int column = 1; column <= column_count; ++column, at += field_size) {
+            field_place[cell_of(column, row)] = static_cast<int>(at - tour_block.chars) - board_start;
+            at[0] = ' ';
+            std::memcpy(at + 1, step_digits[board[column][row]].data(), 2);
+        }
+        put_line_end(at);
+    }
+    tour_block.length = static_cast<std::uint8_t>(at - tour_block.chars);
+}
+
+// Counts the tour's number in the block up by one; false when it needs one more digit.
+bool count_up_number()
+{
+    unsigned char* const number = tour_block.chars + first_digit;
+    for (unsigned char* digit = number + number_digits - 1; digit >= number; --digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return true;
+        }
+        *digit = '0';
+    }
+    return false;
+}
+
+// Rewrites the fields of the cells entered at lowest_step or later.
+void rewrite_cells_entered_since(int lowest_step)
+{
+    unsigned char* const fields = tour_block.chars + board_start;
+    for (int step = lowest_step; step <= cells_on_board; ++step)
+        std::memcpy(fields + field_place[steps[step].cell] + 1, step_digits[step].data(), 2);
+}
+
+// ---- The routines ----
 
 void clear_board()
 {
@@ -198,38 +295,54 @@ void print_tour()
     stack_charge(loop_routine_call);
     stack_guard(loop_routine_frame);
     ++tour_count;
-    write_text("\r\n", 0);
-    write_number(tour_count, 0);
-    write_text(". reseni", 0);
-    end_line();
-    for (int row = 1; row <= row_count; ++row) {
-        for (int column = 1; column <= column_count; ++column)
-            write_number(std::int32_t{board[column][row]}, 3);
-        end_line();
-    }
+    if (tour_count == 1 || !count_up_number())
+        lay_out_tour_block();
+    else
+        rewrite_cells_entered_since(lowest_step_entered);
+    lowest_step_entered = 255;
+    write_text(tour_block, 0);
     stack_release(loop_routine_call + loop_routine_frame);
 }
 
+void visit_cell(std::uint8_t column, std::uint8_t row);
+
+// Parts of visit_cell's own work: the move to the cell to, made when a tour may go
+// through it, and the moves to several cells, in the order of the moves.
+[[gnu::always_inline]] inline void try_move(int to)
+{
+    if (take_into_step(move_counter + 1, to))
+        visit_cell(column_of(to), row_of(to));
+}
+
+[[gnu::noinline]] void try_moves_in_order(int from, Cells worth)
+{
+    unsigned places = 0;
+    for (; worth != 0; worth &= worth - 1)
+        places |= 1u << move_order[from].place_of[std::countr_zero(worth)];
+    for (; places != 0; places &= places - 1)
+        try_move(move_order[from].neighbour[std::countr_zero(places)]);
+}
+
+// Its caller has taken the cell into the steps (take_into_step), so that
+// steps[move_counter] holds the moves from it worth trying.
 void visit_cell(std::uint8_t column, std::uint8_t row)
 {
     stack_charge(visit_cell_call);
     stack_guard(visit_cell_frame);
     ++move_counter;
     board[column][row] = move_counter;
+    if (move_counter < lowest_step_entered)
+        lowest_step_entered = move_counter;
     if (move_counter == column_count * row_count) {
         print_tour();
     } else {
-        // In the order of the moves. Each call leaves the board as it found it, so the
-        // moves worth trying stay the same from one move to the next.
-        const Neighbours& around = neighbours[cell_of(column, row)];
-        unsigned turns = 0;
-        for (Cells worth = steps[move_counter].worth_trying; worth != 0; worth &= worth - 1)
-            turns |= 1u << around.turn_to[std::countr_zero(worth)];
-        for (; turns != 0; turns &= turns - 1) {
-            const int k = std::countr_zero(turns);
-            if (take_into_step(move_counter + 1, around.cell[k]))
-                visit_cell(around.column[k], around.row[k]);
-        }
+        // Each call leaves the board as it found it, so the moves worth trying stay the
+        // same from one move to the next. One of them needs no ordering.
+        const Cells worth = steps[move_counter].worth_trying;
+        if (more_than_one(worth))
+            try_moves_in_order(cell_of(column, row), worth);
+        else if (worth != 0)
+            try_move(std::countr_zero(worth));
     }
     board[column][row] = 0;
     --move_counter;
