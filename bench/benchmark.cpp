@@ -1,114 +1,38 @@
 // Measures the programs against the floor that the output rule sets (the same bytes
 // streamed in 128-byte blocks and nothing else), side by side, through a pipe that this
-// process drains; the knight's tour search against the literal search; and the time
-// from Enter to the first size-8 tour on a terminal's screen.
+// process drains; counts their instructions with Callgrind and the cells the knight's
+// tour search visits against the literal search; and times them at a pseudo-terminal.
 //
-//   benchmark BIN_DIR BENCH_DIR [repetitions]
+//   benchmark BIN_DIR BENCH_DIR [repetitions [BASELINE_BIN_DIR]]
+//
+// With a baseline, an earlier build of the programs, each run through a pipe is also
+// timed against the same run of the baseline, alternating.
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
+#include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <tuple>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include "process.h"
+#include "terminal.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string bin_dir, bench_dir;
+std::string bin_dir, bench_dir, baseline_dir;
+int repetitions = 7;
 
-struct Run {
-    double seconds;
-    std::size_t bytes;
-    std::string errors;   // what the program said on standard error
-    double user_seconds;  // its processor time outside the system
-};
+constexpr double block_size = 128;
 
-struct Started {
-    pid_t pid;
-    int output;
-    int errors;
-};
-
-// Starts argv with input on standard input and pipes for its output and errors.
-Started start(const std::vector<std::string>& argv, const std::string& input, const char* environment)
-{
-    int out[2], err[2], in[2];
-    if (pipe(out) != 0 || pipe(err) != 0 || pipe(in) != 0)
-        std::exit(1);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(in[0], 0);
-        dup2(out[1], 1);
-        dup2(err[1], 2);
-        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
-            close(fd);
-        if (environment != nullptr)
-            putenv(const_cast<char*>(environment));
-        std::vector<char*> args;
-        for (const auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    close(err[1]);
-    if (write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size()))
-        std::exit(1);
-    close(in[1]);
-    return {pid, out[0], err[0]};
-}
-
-// Runs argv, drains its output (all of it, or until limit bytes have come, when the
-// program is ended), and times it. kept, when given, receives the bytes.
-Run timed(const std::vector<std::string>& argv, const std::string& input, std::size_t limit = SIZE_MAX,
-    const char* environment = nullptr, std::string* kept = nullptr)
-{
-    const auto begin = Clock::now();
-    const Started child = start(argv, input, environment);
-    Run run{0, 0, "", 0};
-    static char chunk[1 << 16];
-    while (run.bytes < limit) {
-        const ssize_t n = read(child.output, chunk, std::min(sizeof chunk, limit - run.bytes));
-        if (n <= 0)
-            break;
-        run.bytes += static_cast<std::size_t>(n);
-        if (kept != nullptr)
-            kept->append(chunk, static_cast<std::size_t>(n));
-    }
-    run.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-    if (run.bytes >= limit)
-        kill(child.pid, SIGKILL);
-    close(child.output);
-    for (ssize_t n; (n = read(child.errors, chunk, sizeof chunk)) > 0;)
-        run.errors.append(chunk, static_cast<std::size_t>(n));
-    close(child.errors);
-    int status = 0;
-    rusage usage{};
-    wait4(child.pid, &status, 0, &usage);
-    run.user_seconds = static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) * 1e-6;
-    return run;
-}
-
-// Keeps bytes in a file, for the floor to write again.
-std::string output_file(const std::string& name, const std::string& bytes)
-{
-    const std::string path = "/tmp/benchmark-" + std::to_string(getpid()) + "-" + name;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        std::exit(1);
-    }
-    return path;
-}
+double seconds_since(Clock::time_point begin) { return std::chrono::duration<double>(Clock::now() - begin).count(); }
 
 double median(std::vector<double> values)
 {
@@ -116,182 +40,281 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+Launch program(const std::string& name, const std::string& input)
+{
+    return {.program = bin_dir + "/" + name, .input = input};
+}
+
+Launch measuring(const std::string& name, const std::string& input)
+{
+    return {.program = bench_dir + "/" + name, .input = input};
+}
+
+// Keeps bytes in a file, for the floor and for cat to write again.
+std::string file_of(const std::string& name, const std::string& bytes)
+{
+    const std::string path = "/tmp/benchmark-" + std::to_string(getpid()) + "-" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+struct Run {
+    double seconds;
+    double user_seconds;  // processor time outside the system
+    std::size_t bytes;
+    std::string errors;  // what the program said on standard error
+};
+
+// Runs launch with its input in a file, drains its output (all of it, or until limit
+// bytes have come, when the program is ended), and times it. kept, when given,
+// receives the bytes.
+Run timed(Launch launch, std::size_t limit = SIZE_MAX, std::string* kept = nullptr)
+{
+    launch.capture_errors = true;
+    const auto begin = Clock::now();
+    Child child = start(launch);
+    Run run{0, 0, 0, ""};
+    while (run.bytes < limit) {
+        const std::string piece = read_output(child, std::min<std::size_t>(limit - run.bytes, 1 << 16));
+        if (piece.empty())
+            break;
+        run.bytes += piece.size();
+        if (kept != nullptr)
+            *kept += piece;
+    }
+    run.seconds = seconds_since(begin);
+    if (run.bytes >= limit)
+        kill(child.pid, SIGKILL);
+    close(child.output);
+    child.output = -1;
+    run.errors = read_all(child.errors);
+    rusage usage{};
+    wait_for(child, &usage);
+    run.user_seconds = static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) * 1e-6;
+    return run;
+}
+
 // The bytes of a knight's tour run up to the end of tour count (the whole run when 0).
 std::string tour_bytes(const std::string& input, long count)
 {
     std::string bytes;
-    const std::string next = "\r\n" + std::to_string(count + 1) + ". reseni\r\n";
     const std::size_t enough = count == 0 ? SIZE_MAX : static_cast<std::size_t>(count + 1) * 240;
-    timed({bin_dir + "/knight_tours"}, input, enough, nullptr, &bytes);
+    timed(program("knight_tours", input), enough, &bytes);
     if (count > 0)
-        bytes.resize(bytes.find(next));
+        bytes.resize(bytes.find("\r\n" + std::to_string(count + 1) + ". reseni\r\n"));
     return bytes;
 }
+
+// ---- Instructions, counted by Callgrind ----
+
+// The instructions that launch executes, its output going to a file that may hold at
+// most limit bytes: the run then ends at the first write past them, at the same place
+// every time. Gives -1 where Valgrind is missing.
+double instructions(Launch launch, long limit = -1)
+{
+    launch.wrapper = {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"};
+    launch.output_kind = OutputKind::file;
+    launch.output_path = file_of("instructions", "");
+    launch.file_size_limit = limit;
+    launch.capture_errors = true;
+    Child child = start(launch);
+    const std::string said = read_all(child.errors);
+    wait_for(child);
+    unlink(launch.output_path.c_str());
+    const auto at = said.find("Collected : ");
+    return at == std::string::npos ? -1 : std::stod(said.substr(at + 12));
+}
+
+void print_instructions(const std::string& title, double count, double target)
+{
+    if (count < 0) {
+        std::printf("%-44s (valgrind is not installed)\n", title.c_str());
+        return;
+    }
+    std::printf("%-44s %7.3f billion instructions", title.c_str(), count / 1e9);
+    if (target > 0)
+        std::printf("  (target at most %.2f: %s)", target / 1e9, count <= target ? "met" : "MISSED");
+    std::printf("\n");
+}
+
+// ---- Cells visited ----
+
+// The cells a knight's tour search visited: a measuring build counts its guards, which
+// the main block, clear_board and each tour's print_tour run once, and every visit.
+// With tours set, it is stopped after the prompt and that many tours, each of which
+// takes operations_per_tour output operations.
+double cells_visited(const std::string& build, const std::string& input, long tours, long operations_per_tour)
+{
+    Launch launch = measuring(build, input);
+    if (tours > 0)
+        launch.environment = {"CONSOLE_STOP_AFTER=" + std::to_string(1 + tours * operations_per_tour)};
+    std::string output;
+    const Run run = timed(launch, SIZE_MAX, &output);
+    const auto at = run.errors.find("guards ");
+    if (at == std::string::npos)
+        return -1;
+    if (tours == 0)
+        tours = std::stol(output.substr(output.rfind("Nalezeno celkem ") + 16));
+    return std::stod(run.errors.substr(at + 7)) - 2 - static_cast<double>(tours);
+}
+
+// ---- Against the floor, through a pipe ----
 
 struct Figures {
     double program;
     double floor;
 };
 
-constexpr double block_size = 128;
-
-Figures against_floor(const std::string& title, const std::string& program, const std::string& input,
-    const std::string& bytes, int repetitions, double target)
+Figures against_floor(const std::string& title, const Launch& launch, const std::string& bytes)
 {
-    const std::string file = output_file(program, bytes);
-    std::vector<double> program_times, floor_times, program_user, floor_user;
+    const std::string file = file_of("floor", bytes);
+    const Launch floor{.program = bench_dir + "/floor_writer", .arguments = {file}};
+    Launch baseline = launch;
+    baseline.program = baseline_dir + launch.program.substr(bin_dir.size());
+    std::vector<double> times, floor_times, user, floor_user, baseline_times;
     for (int i = 0; i < repetitions; ++i) {
-        const Run by_program = timed({bin_dir + "/" + program}, input, bytes.size());
-        const Run by_floor = timed({bench_dir + "/floor_writer", file}, "");
+        if (!baseline_dir.empty())
+            baseline_times.push_back(timed(baseline, bytes.size()).seconds);
+        const Run by_program = timed(launch, bytes.size());
+        const Run by_floor = timed(floor);
         if (by_program.bytes != bytes.size() || by_floor.bytes != bytes.size()) {
             std::fprintf(stderr, "%s: %zu and %zu bytes, expected %zu\n", title.c_str(), by_program.bytes,
                 by_floor.bytes, bytes.size());
             std::exit(1);
         }
-        program_times.push_back(by_program.seconds);
+        times.push_back(by_program.seconds);
         floor_times.push_back(by_floor.seconds);
-        program_user.push_back(by_program.user_seconds);
+        user.push_back(by_program.user_seconds);
         floor_user.push_back(by_floor.user_seconds);
     }
     unlink(file.c_str());
-    const Figures figures{median(program_times), median(floor_times)};
-    const double ratio = figures.program / figures.floor;
+    const Figures figures{median(times), median(floor_times)};
     const double blocks = static_cast<double>(bytes.size()) / block_size;
-    std::printf("%-40s %11zu bytes  program %7.3f s  floor %7.3f s  ratio %5.2f  (target %.2f: %s)\n", title.c_str(),
-        bytes.size(), figures.program, figures.floor, ratio, target, ratio <= target ? "met" : "MISSED");
-    std::printf("%-40s own processor time %5.2f us per block (%.3f s against the floor's %.3f s)\n", "",
-        (median(program_user) - median(floor_user)) / blocks * 1e6, median(program_user), median(floor_user));
+    std::printf("%-44s %11zu bytes  program %7.3f s  floor %7.3f s  ratio %5.2f\n", title.c_str(), bytes.size(),
+        figures.program, figures.floor, figures.program / figures.floor);
+    std::printf("%-44s the floor's own time %5.2f us per block; processor time outside the system %5.2f us per block "
+                "above the floor's\n",
+        "", figures.floor / blocks * 1e6, (median(user) - median(floor_user)) / blocks * 1e6);
+    if (!baseline_dir.empty())
+        std::printf("%-44s the baseline %7.3f s, the program's time %5.2f of it\n", "", median(baseline_times),
+            figures.program / median(baseline_times));
     return figures;
 }
 
 // What a writer's own work per block costs through a pipe: the floor, and the floor
 // that first spends a fixed time busy before each write, alternating.
-void cost_of_work(const std::string& title, const std::string& bytes, int repetitions)
+void cost_of_work(const std::string& title, const std::string& bytes)
 {
-    const std::string file = output_file("work", bytes);
-    const double blocks = static_cast<double>(bytes.size()) / block_size;
-    for (const int nanoseconds : {100, 200, 400, 800, 1200}) {
-        std::vector<double> plain, busy, plain_user, busy_user;
+    const std::string file = file_of("work", bytes);
+    for (const int nanoseconds : {200, 400, 800}) {
+        std::vector<double> plain, busy;
         for (int i = 0; i < repetitions; ++i) {
-            const Run by_floor = timed({bench_dir + "/floor_writer", file}, "");
-            const Run by_busy = timed({bench_dir + "/floor_writer", file, std::to_string(nanoseconds)}, "");
-            plain.push_back(by_floor.seconds);
-            busy.push_back(by_busy.seconds);
-            plain_user.push_back(by_floor.user_seconds);
-            busy_user.push_back(by_busy.user_seconds);
+            plain.push_back(timed({.program = bench_dir + "/floor_writer", .arguments = {file}}).seconds);
+            busy.push_back(
+                timed({.program = bench_dir + "/floor_writer", .arguments = {file, std::to_string(nanoseconds)}})
+                    .seconds);
         }
         const std::string line = title + ", " + std::to_string(nanoseconds) + " ns busy per block";
-        std::printf("%-40s floor %7.3f s  busy floor %7.3f s  ratio %5.2f  own processor time %5.2f us per block\n",
-            line.c_str(), median(plain), median(busy), median(busy) / median(plain),
-            (median(busy_user) - median(plain_user)) / blocks * 1e6);
+        std::printf("%-44s floor %7.3f s  busy floor %7.3f s  ratio %5.2f\n", line.c_str(), median(plain), median(busy),
+            median(busy) / median(plain));
     }
     unlink(file.c_str());
 }
 
-// The node count that a counting build says on standard error.
-double nodes_of(const Run& run)
+// ---- At a pseudo-terminal ----
+
+// Reads what the terminal shows until the program has closed it; gives how many bytes.
+std::size_t drain(TerminalSession& session)
 {
-    const auto at = run.errors.find("nodes ");
-    return at == std::string::npos ? -1 : std::stod(run.errors.substr(at + 6));
+    std::size_t shown = 0;
+    char chunk[1 << 16];
+    for (ssize_t n; (n = read(session.master, chunk, sizeof chunk)) > 0;)
+        shown += static_cast<std::size_t>(n);
+    return shown;
 }
 
-void against_literal(const std::string& title, const std::string& input, const char* environment, int repetitions)
+// The program's writes (before it is waited for) and its exit.
+long writes_then_end(TerminalSession& session)
 {
-    std::vector<double> fast_times, literal_times;
-    double fast_nodes = 0, literal_nodes = 0;
-    for (int i = 0; i < repetitions; ++i) {
-        const Run fast = timed({bench_dir + "/knight_tours_counting"}, input, SIZE_MAX, environment);
-        const Run literal = timed({bench_dir + "/knight_tours_literal_counting"}, input, SIZE_MAX, environment);
-        fast_times.push_back(fast.seconds);
-        literal_times.push_back(literal.seconds);
-        fast_nodes = nodes_of(fast);
-        literal_nodes = nodes_of(literal);
+    ends_within(session.pid, 10);
+    const long writes = writes_made(session.pid);
+    close(session.master);
+    waitpid(session.pid, nullptr, 0);
+    return writes;
+}
+
+double time_at_terminal(const std::string& path, const std::vector<std::string>& arguments, const std::string& typed,
+    TerminalModes modes, long* writes)
+{
+    TerminalSession session = start_at_terminal(path, modes, arguments);
+    if (!typed.empty())
+        wait_for_screen(session, "max. 8): ");
+    const auto begin = Clock::now();
+    type(session, typed);
+    drain(session);
+    const double seconds = seconds_since(begin);
+    const long made = writes_then_end(session);
+    if (writes != nullptr)
+        *writes = made;
+    return seconds;
+}
+
+// Size 6 whole at a terminal that a reader drains, against cat and the floor writer of
+// the same bytes into the same kind of terminal, alternating: with the output
+// processing that a terminal usually has, and without it.
+void at_terminal_against_cat(const std::string& bytes)
+{
+    const std::string file = file_of("cat", bytes);
+    for (const bool processing : {true, false}) {
+        const TerminalModes modes{.output_processing = processing};
+        std::vector<double> times, cat_times, floor_times;
+        long writes = 0;
+        for (int i = 0; i < repetitions; ++i) {
+            times.push_back(time_at_terminal(bin_dir + "/knight_tours", {}, "6\n", modes, &writes));
+            cat_times.push_back(time_at_terminal("/bin/cat", {file}, "", modes, nullptr));
+            floor_times.push_back(time_at_terminal(bench_dir + "/floor_writer", {file}, "", modes, nullptr));
+        }
+        const double ratio = median(times) / median(cat_times);
+        std::printf("%-44s program %7.3f s (%ld writes)  cat %7.3f s  ratio %5.2f", "", median(times), writes,
+            median(cat_times), ratio);
+        if (processing)
+            std::printf("  (target at most 3: %s)", ratio <= 3 ? "met" : "MISSED");
+        std::printf("\n%-44s the floor in 128-byte writes %7.3f s, ratio to cat %5.2f\n", "", median(floor_times),
+            median(floor_times) / median(cat_times));
     }
-    std::printf("%-40s cells visited %12.0f vs literal %12.0f (%.0f times fewer)  time %7.3f s vs %7.3f s\n",
-        title.c_str(), fast_nodes, literal_nodes, literal_nodes / fast_nodes, median(fast_times),
-        median(literal_times));
-}
-
-// The cells visited, and the time that the search and the formatting add to the floor,
-// per visited cell.
-void per_cell(const std::string& title, const std::string& input, const char* environment, const Figures& figures)
-{
-    const double nodes = nodes_of(timed({bench_dir + "/knight_tours_counting"}, input, SIZE_MAX, environment));
-    std::printf("%-40s cells visited %12.0f  above the floor %6.1f ns per visited cell\n", title.c_str(), nodes,
-        (figures.program - figures.floor) / nodes * 1e9);
-}
-
-// The search alone, its output operations doing nothing, against the 128-byte blocks
-// that its output fills in a real run.
-void search_alone(const std::string& title, const std::string& input, std::size_t output_bytes, int repetitions)
-{
-    std::vector<double> times;
-    std::string said;
-    for (int i = 0; i < repetitions; ++i) {
-        const Run run = timed({bench_dir + "/knight_tours_search_only"}, input);
-        times.push_back(run.seconds);
-        said = run.errors;
-    }
-    std::printf("%-40s %7.3f s  %5.2f us per block of its output  (%s)\n", title.c_str(), median(times),
-        median(times) / (static_cast<double>(output_bytes) / block_size) * 1e6,
-        said.substr(0, said.find('\n')).c_str());
-}
-
-// The size-7 tours through a pipe, as many as come in the first count.
-void size_seven_rate(long count, int repetitions)
-{
-    const std::string bytes = tour_bytes("7\r\n", count);
-    std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i)
-        times.push_back(timed({bin_dir + "/knight_tours"}, "7\r\n", bytes.size()).seconds);
-    std::printf("%-40s %11zu bytes  %7.3f s  %.0f tours per second\n",
-        ("knight_tours, size 7, first " + std::to_string(count) + " tours").c_str(), bytes.size(), median(times),
-        static_cast<double>(count) / median(times));
+    unlink(file.c_str());
 }
 
 // The time from Enter to the first size-8 tour on a terminal's screen.
-double first_tour_at_terminal()
+void first_tour_at_terminal()
 {
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
-        std::exit(1);
-    const std::string slave = ptsname(master);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setsid();
-        const int terminal = open(slave.c_str(), O_RDWR);
-        dup2(terminal, 0);
-        dup2(terminal, 1);
-        close(terminal);
-        close(master);
-        const std::string program = bin_dir + "/knight_tours";
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    std::string screen;
-    const auto read_until = [&](const std::string& expected) {
-        char chunk[4096];
-        while (screen.find(expected) == std::string::npos) {
-            pollfd ready{master, POLLIN, 0};
-            if (poll(&ready, 1, 10000) <= 0)
-                return false;
-            const ssize_t n = read(master, chunk, sizeof chunk);
-            if (n <= 0)
-                return false;
-            screen.append(chunk, static_cast<std::size_t>(n));
-        }
-        return true;
-    };
-    double seconds = -1;
-    if (read_until("max. 8): ") && write(master, "8\n", 2) == 2) {
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i) {
+        TerminalSession session = start_at_terminal(bin_dir + "/knight_tours");
+        wait_for_screen(session, "max. 8): ");
         const auto enter = Clock::now();
-        if (read_until("2. reseni"))  // the whole first block is on the screen
-            seconds = std::chrono::duration<double>(Clock::now() - enter).count();
+        type(session, "8\n");
+        const bool shown = wait_for_screen(session, "2. reseni");  // the whole first block is on the screen
+        times.push_back(shown ? seconds_since(enter) : 1e9);
+        kill(session.pid, SIGKILL);
+        close(session.master);
+        waitpid(session.pid, nullptr, 0);
     }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    close(master);
-    return seconds;
+    const double first = median(times);
+    std::printf("%-44s %7.4f s after Enter  (target 0.1 s: %s)\n", "knight_tours, size 8, first tour at a terminal",
+        first, first <= 0.1 ? "met" : "MISSED");
+}
+
+// The size-7 tours through a pipe, as many as come in the first count.
+void size_seven_rate(long count)
+{
+    const std::size_t size = tour_bytes("7\r\n", count).size();
+    std::vector<double> times;
+    for (int i = 0; i < repetitions; ++i)
+        times.push_back(timed(program("knight_tours", "7\r\n"), size).seconds);
+    const std::string title = "knight_tours, size 7, first " + std::to_string(count) + " tours";
+    std::printf("%-44s %11zu bytes  %7.3f s  %.0f tours per second\n", title.c_str(), size, median(times),
+        static_cast<double>(count) / median(times));
 }
 
 }  // namespace
@@ -304,32 +327,48 @@ int main(int argc, char** argv)
     }
     bin_dir = argv[1];
     bench_dir = argv[2];
-    const int repetitions = argc > 3 ? std::atoi(argv[3]) : 5;
+    if (argc > 3)
+        repetitions = std::atoi(argv[3]);
+    if (argc > 4)
+        baseline_dir = argv[4];
     signal(SIGPIPE, SIG_IGN);
-    std::printf("medians of %d runs, program and floor alternating\n", repetitions);
 
-    const std::string six_bytes = tour_bytes("6\r\n", 0);
-    const Figures six
-        = against_floor("knight_tours, size 6, whole", "knight_tours", "6\r\n", six_bytes, repetitions, 1.5);
-    const Figures eight = against_floor("knight_tours, size 8, first 100000 tours", "knight_tours", "8\r\n",
-        tour_bytes("8\r\n", 100000), repetitions, 1.5);
+    const std::string six = tour_bytes("6\r\n", 0);
+    const std::string eight = tour_bytes("8\r\n", 100000);
+    const long eight_size = static_cast<long>(eight.size());
+    std::printf("Instructions (Callgrind)\n");
+    print_instructions("knight_tours, size 6, whole", instructions(program("knight_tours", "6\r\n")), 1.7e9);
+    print_instructions(
+        "knight_tours, size 8, first 100000 tours", instructions(program("knight_tours", "8\r\n"), eight_size), 0.6e9);
+    print_instructions(
+        "the search alone, size 6, whole", instructions(measuring("knight_tours_search_only", "6\r\n")), 0);
+    print_instructions("fibonacci, N = 32", instructions(program("fibonacci", "32\r\n")), 0);
+
+    std::printf("\nCells visited\n");
+    for (const auto& [title, size, tours] : {std::tuple{"size 5, whole", 5, 0L}, std::tuple{"size 6, whole", 6, 0L},
+             std::tuple{"size 7, first 1000 tours", 7, 1000L}, std::tuple{"size 8, first 100000 tours", 8, 100000L}}) {
+        const std::string input = std::to_string(size) + "\r\n";
+        std::printf("%-44s %12.0f", title, cells_visited("knight_tours_counting", input, tours, 1));
+        // The literal search writes a tour as a line of its number and size lines of
+        // numbers, each ended apart; it reaches no further than size 7 in practice.
+        if (size == 5 || size == 7)
+            std::printf("  literal search %12.0f",
+                cells_visited("knight_tours_literal_counting", input, tours, 4 + size * size + size));
+        std::printf("\n");
+    }
+
+    std::printf("\nThrough a pipe, medians of %d runs, program and floor alternating\n", repetitions);
+    against_floor("knight_tours, size 6, whole", program("knight_tours", "6\r\n"), six);
+    against_floor("knight_tours, size 8, first 100000 tours", program("knight_tours", "8\r\n"), eight);
     std::string trace;
-    timed({bin_dir + "/fibonacci"}, "32\r\n", SIZE_MAX, nullptr, &trace);
-    against_floor("fibonacci, N = 32", "fibonacci", "32\r\n", trace, repetitions, 1.3);
-    size_seven_rate(200000, repetitions);
-    cost_of_work("the size-6 bytes", six_bytes, repetitions);
+    timed(program("fibonacci", "32\r\n"), SIZE_MAX, &trace);
+    against_floor("fibonacci, N = 32", program("fibonacci", "32\r\n"), trace);
+    size_seven_rate(200000);
+    cost_of_work("the size-6 bytes", six);
 
-    against_literal("search, size 5, whole", "5\r\n", nullptr, repetitions);
-    against_literal("search, size 7, first 1000 tours", "7\r\n", "NODE_COUNT_TOURS=1000", repetitions);
-    per_cell("search, size 6, whole", "6\r\n", nullptr, six);
-    per_cell("search, size 8, first 100000 tours", "8\r\n", "NODE_COUNT_TOURS=100000", eight);
-    search_alone("search alone, size 6, whole", "6\r\n", six_bytes.size(), repetitions);
-
-    std::vector<double> at_terminal;
-    for (int i = 0; i < repetitions; ++i)
-        at_terminal.push_back(first_tour_at_terminal());
-    const double first = median(at_terminal);
-    std::printf("%-40s %7.4f s after Enter  (target 0.1 s: %s)\n", "knight_tours, size 8, first tour at a terminal",
-        first, first >= 0 && first <= 0.1 ? "met" : "MISSED");
+    std::printf("\nAt a pseudo-terminal that this process drains, medians of %d runs\n", repetitions);
+    std::printf("knight_tours, size 6, whole, with output processing, then without\n");
+    at_terminal_against_cat(six);
+    first_tour_at_terminal();
     return 0;
 }

@@ -15,6 +15,15 @@
 #include "input.h"
 #include "output.h"
 
+#ifdef CONSOLE_COUNTING
+#include "counting.h"
+#else
+// Only a measuring build of the library counts (counting.h).
+inline void count_guard() {}
+inline void count_operation() {}
+inline void say_counts() {}
+#endif
+
 int console_detail::stack_in_use = 0;
 
 namespace {
@@ -149,6 +158,7 @@ bool input_ended() { return input.ended; }
 {
     note_caller(__builtin_return_address(0));
     put_field(text.chars, text.length, width);
+    count_operation();
 }
 
 [[gnu::noinline]] void write_text(std::string_view literal, std::int16_t width)
@@ -156,12 +166,14 @@ bool input_ended() { return input.ended; }
     note_caller(__builtin_return_address(0));
     const int size = literal.size() < short_text_capacity ? static_cast<int>(literal.size()) : short_text_capacity;
     put_field(reinterpret_cast<const unsigned char*>(literal.data()), size, width);
+    count_operation();
 }
 
 [[gnu::noinline]] void write_char(unsigned char character, std::int16_t width)
 {
     note_caller(__builtin_return_address(0));
     put_byte(character, width);
+    count_operation();
 }
 
 [[gnu::noinline]] void write_number(std::int32_t value, std::int16_t width)
@@ -169,23 +181,27 @@ bool input_ended() { return input.ended; }
     note_caller(__builtin_return_address(0));
     const auto bits = static_cast<std::uint32_t>(value);
     put_number(value < 0 ? 0u - bits : bits, value < 0, width);
+    count_operation();
 }
 
 [[gnu::noinline]] void write_number(std::uint64_t value, std::int16_t width)
 {
     note_caller(__builtin_return_address(0));
     put_number(value, false, width);
+    count_operation();
 }
 
 [[gnu::noinline]] void end_line()
 {
     note_caller(__builtin_return_address(0));
     put_line_end();
+    count_operation();
 }
 
 [[gnu::noinline]] void finish(std::uint8_t status)
 {
     note_caller(__builtin_return_address(0));
+    say_counts();
     if (const int failure = pass_on())
         end_with_report(failure);
     end_with_status(status);
@@ -200,6 +216,7 @@ bool input_ended() { return input.ended; }
 // Runs on entry to every routine: the place is noted only when the guard fails.
 [[gnu::noinline]] void stack_guard(int frame)
 {
+    count_guard();
     if (stack_budget - stack_used() <= frame + stack_reserve) [[unlikely]] {
         note_caller(__builtin_return_address(0));
         end_with_error(error_stack);

@@ -52,11 +52,11 @@ Cells neighbours_of[64];  // the cells a knight's move away
 Cells last_colour;        // the cells of the colour of a tour's last cell
 Cells not_last_colour;    // and those of the other colour
 
-// For each cell, its neighbours in the order of the moves, and the place in that
-// order of each neighbour.
+// For each cell, its neighbours in the order of the moves that stay on the board, and
+// the turn in that order that reaches each neighbour.
 struct MoveOrder {
     std::uint8_t neighbour[move_count];
-    std::uint8_t place_of[64];
+    std::uint8_t turn_to[64];
 };
 MoveOrder move_order[64];
 
@@ -204,7 +204,7 @@ void lay_out_neighbours()
                 const int to = cell_of(to_column, to_row);
                 neighbours_of[cell] |= only(to);
                 move_order[cell].neighbour[count] = static_cast<std::uint8_t>(to);
-                move_order[cell].place_of[to] = static_cast<std::uint8_t>(count);
+                move_order[cell].turn_to[to] = static_cast<std::uint8_t>(count);
                 ++count;
             }
             Step& empty_board = steps[0];
@@ -316,11 +316,11 @@ void visit_cell(std::uint8_t column, std::uint8_t row);
 
 [[gnu::noinline]] void try_moves_in_order(int from, Cells worth)
 {
-    unsigned places = 0;
+    unsigned turns = 0;
     for (; worth != 0; worth &= worth - 1)
-        places |= 1u << move_order[from].place_of[std::countr_zero(worth)];
-    for (; places != 0; places &= places - 1)
-        try_move(move_order[from].neighbour[std::countr_zero(places)]);
+        turns |= 1u << move_order[from].turn_to[std::countr_zero(worth)];
+    for (; turns != 0; turns &= turns - 1)
+        try_move(move_order[from].neighbour[std::countr_zero(turns)]);
 }
 
 // Its caller has taken the cell into the steps (take_into_step), so that

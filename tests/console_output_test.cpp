@@ -119,7 +119,8 @@ TEST_P(Location, NamesTheCallInTheProgramsOwnCodeTheSameEveryTime)
     const Result second = run(launch);
     EXPECT_EQ(first.exit, exited(c.code));
     ASSERT_TRUE(ends_with_report(first.output, c.code)) << first.output;
-    EXPECT_EQ(first.output.substr(first.output.size() - 33), second.output.substr(second.output.size() - 33));
+    EXPECT_EQ(first.output.substr(first.output.size() - report_size),
+        second.output.substr(second.output.size() - report_size));
     const std::string line = source_line_of(c.program, first.output);
     EXPECT_EQ(line.rfind(c.source_file + ": ", 0), 0u) << line;
     EXPECT_NE(line.find(c.call), std::string::npos) << line;

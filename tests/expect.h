@@ -1,8 +1,11 @@
 // Shared expectations of the end-to-end tests.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+
+#include "format.h"
 
 // The run-time error report for code, at the very end of output: "Runtime error ",
 // three digits, " at ", four and four upper-case hexadecimal digits, ".\r\n".
@@ -23,7 +26,7 @@ inline bool ends_with_report(const std::string& output, int code)
 }
 
 // Output without its trailing report (which ends_with_report has checked).
-inline std::string before_report(const std::string& output) { return output.substr(0, output.size() - 33); }
+inline std::string before_report(const std::string& output) { return output.substr(0, output.size() - report_size); }
 
 inline std::size_t count_of(const std::string& text, const std::string& part)
 {
@@ -37,9 +40,9 @@ inline std::size_t count_of(const std::string& text, const std::string& part)
 // message.
 inline std::string first_difference(const std::string& got, const std::string& expected)
 {
-    std::size_t at = 0;
-    while (at < got.size() && at < expected.size() && got[at] == expected[at])
-        ++at;
+    const std::size_t common = std::min(got.size(), expected.size());
+    const auto at = static_cast<std::size_t>(
+        std::mismatch(got.begin(), got.begin() + common, expected.begin()).first - got.begin());
     return "first difference at byte " + std::to_string(at) + " of " + std::to_string(got.size()) + " (expected "
         + std::to_string(expected.size()) + "): got \"" + got.substr(at, 40) + "\", expected \""
         + expected.substr(at, 40) + "\"";

@@ -29,3 +29,48 @@ TEST(Search, SameFirstThousandToursOfSizeSeven)
 }
 
 }  // namespace
+
+namespace {
+
+// The cells the search visits, counted by a measuring build of the program, which
+// counts the guards: the main block, clear_board and each tour's print_tour run one,
+// and so does every visit. A cut that is lost makes the search visit more cells.
+struct Visits {
+    std::string name;
+    std::string input;
+    long first_tours;  // stopped after the prompt and so many tours; 0: the whole run
+    long at_most;      // the cells that the search visits today
+};
+
+std::ostream& operator<<(std::ostream& out, const Visits& v) { return out << v.name; }
+
+class CellsVisited : public testing::TestWithParam<Visits> {};
+
+TEST_P(CellsVisited, AreNoMoreThanToday)
+{
+    const Visits& v = GetParam();
+    Launch launch{.program = std::string(MEASURING_DIR) + "/knight_tours_counting", .input = v.input};
+    launch.capture_errors = true;
+    if (v.first_tours > 0)
+        launch.environment = {"CONSOLE_STOP_AFTER=" + std::to_string(v.first_tours + 1)};
+    const Result result = run(launch);
+    ASSERT_EQ(result.exit, exited(0));
+    long tours = v.first_tours;
+    if (tours > 0) {
+        EXPECT_TRUE(result.output == first_tours("knight_tours", v.input, tours)) << "not stopped after the tours";
+    } else {
+        const auto total = result.output.rfind("Nalezeno celkem ");
+        ASSERT_NE(total, std::string::npos);
+        tours = std::stol(result.output.substr(total + 16));
+    }
+    const auto guards = result.errors.find("guards ");
+    ASSERT_NE(guards, std::string::npos) << result.errors;
+    const long cells = std::stol(result.errors.substr(guards + 7)) - 2 - tours;
+    EXPECT_LE(cells, v.at_most);
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, CellsVisited,
+    testing::Values(Visits{"SizeFive", "5\r\n", 0, 4963}, Visits{"SizeSix", "6\r\n", 0, 9898501},
+        Visits{"SizeEightFirstTenThousandTours", "8\r\n", 10000, 408503}));
+
+}  // namespace

@@ -172,3 +172,18 @@ TEST(Tours, FirstTourOfSizeSevenComesWhileTheSearchGoesOn)
 }
 
 }  // namespace
+
+namespace {
+
+// To a character device every output operation is its own write, and a tour block is
+// one operation: size 5 makes the prompt's write, one for each of its 304 tours and
+// four for the total line.
+TEST(TourBlock, IsOneWriteAtACharacterDevice)
+{
+    Child child = start({.program = "knight_tours", .input = "5\r\n", .output_kind = OutputKind::dev_null});
+    ASSERT_TRUE(ends_within(child.pid, 10));
+    EXPECT_EQ(writes_made(child.pid), 1 + 304 + 4);
+    EXPECT_EQ(wait_for(child), exited(0));
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <arpa/inet.h>
+#include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -111,7 +112,11 @@ std::string temporary_path(const std::string& name)
             fail("mkdtemp");
         folder = pattern;
         static struct Remover {
-            ~Remover() { std::system(("rm -rf '" + folder + "'").c_str()); }
+            ~Remover()
+            {
+                std::error_code ignored;
+                std::filesystem::remove_all(folder, ignored);
+            }
         } remover;
     }
     static int serial = 0;
@@ -137,6 +142,9 @@ Child start(const Launch& launch)
     if (launch.input_kind == InputKind::pipe && pipe2(in_pipe, O_CLOEXEC) != 0)
         fail("pipe");
     if (launch.output_kind == OutputKind::pipe && pipe2(out_pipe, O_CLOEXEC) != 0)
+        fail("pipe");
+    int error_pipe[2] = {-1, -1};
+    if (launch.capture_errors && pipe2(error_pipe, O_CLOEXEC) != 0)
         fail("pipe");
     if (launch.output_kind == OutputKind::socket)
         std::tie(out_pipe[1], out_pipe[0]) = loopback_connection();
@@ -191,6 +199,10 @@ Child start(const Launch& launch)
         }
         bind(STDIN_FILENO, in);
         bind(STDOUT_FILENO, out);
+        if (launch.capture_errors)
+            dup2(error_pipe[1], STDERR_FILENO);
+        for (const std::string& setting : launch.environment)
+            putenv(const_cast<char*>(setting.c_str()));
         if (launch.file_size_limit >= 0) {
             const rlimit limit{
                 static_cast<rlim_t>(launch.file_size_limit), static_cast<rlim_t>(launch.file_size_limit)};
@@ -210,16 +222,18 @@ Child start(const Launch& launch)
             signal(sig, SIG_DFL);
         if (launch.ignored_signal != 0)
             signal(launch.ignored_signal, SIG_IGN);
-        std::vector<char*> arguments;
+        std::vector<char*> words;
         for (const std::string& word : launch.wrapper)
-            arguments.push_back(const_cast<char*>(word.c_str()));
-        arguments.push_back(const_cast<char*>(path.c_str()));
-        arguments.push_back(nullptr);
+            words.push_back(const_cast<char*>(word.c_str()));
+        words.push_back(const_cast<char*>(path.c_str()));
+        for (const std::string& word : launch.arguments)
+            words.push_back(const_cast<char*>(word.c_str()));
+        words.push_back(nullptr);
         char* no_environment[] = {nullptr};
         if (launch.stack_limit_kb > 0)
-            execve(arguments[0], arguments.data(), no_environment);
+            execve(words[0], words.data(), no_environment);
         else
-            execvp(arguments[0], arguments.data());
+            execvp(words[0], words.data());
         _exit(127);
     }
     Child child;
@@ -231,6 +245,10 @@ Child start(const Launch& launch)
     if (out_pipe[0] >= 0) {
         close(out_pipe[1]);
         child.output = out_pipe[0];
+    }
+    if (error_pipe[0] >= 0) {
+        close(error_pipe[1]);
+        child.errors = error_pipe[0];
     }
     return child;
 }
@@ -252,6 +270,20 @@ std::string read_output(Child& child, std::size_t size)
 }
 
 std::string read_all_output(Child& child) { return read_output(child, std::string::npos); }
+
+std::string read_all(int descriptor)
+{
+    std::string bytes;
+    char chunk[65536];
+    for (ssize_t n; (n = read(descriptor, chunk, sizeof chunk)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
 
 void feed_input(Child& child, const std::string& bytes, bool close_after)
 {
@@ -372,18 +404,26 @@ long peak_memory_kb(pid_t pid)
     return -1;
 }
 
-Exit wait_for(Child& child)
+long writes_made(pid_t pid)
 {
-    if (child.output >= 0) {
-        close(child.output);
-        child.output = -1;
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    for (std::string line; std::getline(io, line);) {
+        if (line.rfind("syscw:", 0) == 0)
+            return std::stol(line.substr(6));
     }
-    if (child.input >= 0) {
-        close(child.input);
-        child.input = -1;
+    return -1;
+}
+
+Exit wait_for(Child& child, struct rusage* usage)
+{
+    for (int* descriptor : {&child.output, &child.input, &child.errors}) {
+        if (*descriptor >= 0) {
+            close(*descriptor);
+            *descriptor = -1;
+        }
     }
     int status = 0;
-    while (waitpid(child.pid, &status, 0) < 0) {
+    while (wait4(child.pid, &status, 0, usage) < 0) {
         if (errno != EINTR)
             fail("waitpid");
     }
@@ -403,6 +443,8 @@ Result run(const Launch& launch)
         result.output = read_all_output(child);
     if (feeder.joinable())
         feeder.join();
+    if (child.errors >= 0)
+        result.errors = read_all(child.errors);
     result.exit = wait_for(child);
     return result;
 }

@@ -15,14 +15,17 @@ struct Launch {
     std::string input{};    // the bytes of standard input (file or pipe)
     InputKind input_kind = InputKind::file;
     OutputKind output_kind = OutputKind::pipe;
-    long file_size_limit = -1;           // RLIMIT_FSIZE for the child, when not negative
-    std::string output_path{};           // the file, for OutputKind::file
-    int input_descriptor = -1;           // for InputKind::descriptor
-    bool nonblocking = false;            // the pipes or the socket given to the program are non-blocking
-    int ignored_signal = 0;              // started with this signal ignored, as a background job is
-    int output_pipe_size = 0;            // the capacity of the output pipe in bytes, when not 0
-    long stack_limit_kb = 0;             // RLIMIT_STACK for the child, with an empty environment, when not 0
-    std::vector<std::string> wrapper{};  // a command that runs the program, such as {"timeout", "1"}
+    long file_size_limit = -1;               // RLIMIT_FSIZE for the child, when not negative
+    std::string output_path{};               // the file, for OutputKind::file
+    int input_descriptor = -1;               // for InputKind::descriptor
+    bool nonblocking = false;                // the pipes or the socket given to the program are non-blocking
+    int ignored_signal = 0;                  // started with this signal ignored, as a background job is
+    int output_pipe_size = 0;                // the capacity of the output pipe in bytes, when not 0
+    long stack_limit_kb = 0;                 // RLIMIT_STACK for the child, with an empty environment, when not 0
+    std::vector<std::string> wrapper{};      // a command that runs the program, such as {"timeout", "1"}
+    std::vector<std::string> arguments{};    // the program's arguments
+    std::vector<std::string> environment{};  // settings NAME=value added to the environment
+    bool capture_errors = false;             // standard error to a pipe that the test reads
 };
 
 struct Exit {
@@ -38,6 +41,7 @@ struct Child {
     pid_t pid = -1;
     int output = -1;  // read end of standard output, for OutputKind::pipe
     int input = -1;   // write end of standard input, for InputKind::pipe (left open)
+    int errors = -1;  // read end of standard error, when captured
 };
 
 std::string program_path(const std::string& program);
@@ -45,11 +49,14 @@ Child start(const Launch& launch);
 // Reads until size bytes have come or the output ends.
 std::string read_output(Child& child, std::size_t size);
 std::string read_all_output(Child& child);
+// Reads a descriptor to its end.
+std::string read_all(int descriptor);
 // Writes to the child's standard input (InputKind::pipe), then closes it when asked.
 void feed_input(Child& child, const std::string& bytes, bool close_after);
 // Writes count copies of byte, a piece at a time, so that no test holds them all.
 void feed_repeated(Child& child, char byte, std::size_t count);
-Exit wait_for(Child& child);
+// Waits for the child's end; usage, when given, receives what it used of the system.
+Exit wait_for(Child& child, struct rusage* usage = nullptr);
 // Reads until the output ends with expected, or seconds pass; gives what came.
 std::string read_until(Child& child, const std::string& expected, double seconds = 10);
 // Waits until the child waits in the system call number call on descriptor (the first
@@ -69,10 +76,13 @@ bool wait_until_delivered(pid_t pid, int signal_number);
 bool ends_within(pid_t pid, double seconds);
 // The peak resident memory of the running program so far, in KB (since its exec).
 long peak_memory_kb(pid_t pid);
+// The writes the program has made so far; also once it has ended, until it is waited for.
+long writes_made(pid_t pid);
 
 struct Result {
     std::string output;
     Exit exit;
+    std::string errors{};  // standard error, when captured
 };
 
 // Starts a program, reads the first bytes of its output (fewer if it ends before),

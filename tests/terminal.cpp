@@ -12,7 +12,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-TerminalSession start_at_terminal(const std::string& program, TerminalModes modes)
+TerminalSession start_at_terminal(
+    const std::string& program, TerminalModes modes, const std::vector<std::string>& arguments)
 {
     const std::string path = program_path(program);
     TerminalSession session;
@@ -22,7 +23,8 @@ TerminalSession start_at_terminal(const std::string& program, TerminalModes mode
     if (session.pid == 0) {
         termios settings{};
         tcgetattr(STDIN_FILENO, &settings);
-        settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        if (!modes.output_processing)
+            settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
         if (modes.keep_output_on_interrupt)
             settings.c_lflag |= NOFLSH;
         if (modes.polling_reads) {
@@ -35,7 +37,11 @@ TerminalSession start_at_terminal(const std::string& program, TerminalModes mode
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
         signal(SIGINT, SIG_DFL);
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> words{const_cast<char*>(path.c_str())};
+        for (const std::string& argument : arguments)
+            words.push_back(const_cast<char*>(argument.c_str()));
+        words.push_back(nullptr);
+        execv(path.c_str(), words.data());
         _exit(127);
     }
     fcntl(session.master, F_SETFD, FD_CLOEXEC);

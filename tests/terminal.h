@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include <sys/types.h>
 
 #include "process.h"
@@ -20,11 +21,14 @@ struct TerminalModes {
     // Outside canonical mode, with a read that gives what has been typed and does not
     // wait (as some parent programs leave a terminal): Enter gives LF, Ctrl-D is a byte.
     bool polling_reads = false;
+    // Output processing on, as a terminal usually has it (an LF is shown as CR LF);
+    // off, the bytes shown are exactly those written and echoed.
+    bool output_processing = false;
 };
 
-// Starts program with the terminal as its standard input and output. Output
-// processing is off, so the bytes shown are exactly those written and echoed.
-TerminalSession start_at_terminal(const std::string& program, TerminalModes modes = {});
+// Starts program, with arguments, with the terminal as its standard input and output.
+TerminalSession start_at_terminal(
+    const std::string& program, TerminalModes modes = {}, const std::vector<std::string>& arguments = {});
 // Reads what the terminal shows until it holds expected, or until seconds pass.
 bool wait_for_screen(TerminalSession& session, const std::string& expected, double seconds = 10);
 void type(TerminalSession& session, const std::string& keys);
