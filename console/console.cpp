@@ -20,7 +20,7 @@
 #else
 // Only a measuring build of the library counts (counting.h).
 inline void count_guard() {}
-inline void count_operation() {}
+inline bool count_operation() { return false; }
 inline void say_counts() {}
 #endif
 
@@ -158,7 +158,8 @@ bool input_ended() { return input.ended; }
 {
     note_caller(__builtin_return_address(0));
     put_field(text.chars, text.length, width);
-    count_operation();
+    if (count_operation())
+        finish(0);
 }
 
 [[gnu::noinline]] void write_text(std::string_view literal, std::int16_t width)
@@ -166,14 +167,16 @@ bool input_ended() { return input.ended; }
     note_caller(__builtin_return_address(0));
     const int size = literal.size() < short_text_capacity ? static_cast<int>(literal.size()) : short_text_capacity;
     put_field(reinterpret_cast<const unsigned char*>(literal.data()), size, width);
-    count_operation();
+    if (count_operation())
+        finish(0);
 }
 
 [[gnu::noinline]] void write_char(unsigned char character, std::int16_t width)
 {
     note_caller(__builtin_return_address(0));
     put_byte(character, width);
-    count_operation();
+    if (count_operation())
+        finish(0);
 }
 
 [[gnu::noinline]] void write_number(std::int32_t value, std::int16_t width)
@@ -181,21 +184,24 @@ bool input_ended() { return input.ended; }
     note_caller(__builtin_return_address(0));
     const auto bits = static_cast<std::uint32_t>(value);
     put_number(value < 0 ? 0u - bits : bits, value < 0, width);
-    count_operation();
+    if (count_operation())
+        finish(0);
 }
 
 [[gnu::noinline]] void write_number(std::uint64_t value, std::int16_t width)
 {
     note_caller(__builtin_return_address(0));
     put_number(value, false, width);
-    count_operation();
+    if (count_operation())
+        finish(0);
 }
 
 [[gnu::noinline]] void end_line()
 {
     note_caller(__builtin_return_address(0));
     put_line_end();
-    count_operation();
+    if (count_operation())
+        finish(0);
 }
 
 [[gnu::noinline]] void finish(std::uint8_t status)

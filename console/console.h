@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "error_codes.h"
 #include "short_text.h"
 
 // ---- Reading ----
@@ -41,11 +42,6 @@ void end_line();
 // program with code as its exit status.
 [[noreturn]] void run_error(std::uint8_t code);
 
-// Codes of run-time errors raised by the library and the programs.
-constexpr std::uint8_t error_short_write = 101;
-constexpr std::uint8_t error_bad_number = 106;
-constexpr std::uint8_t error_stack = 202;
-constexpr std::uint8_t error_input_ended = 100;  // input ended before a usable answer
 
 // ---- Wrap-around arithmetic ----
 // Signed 32-bit sums and products are never tested for overflow: they wrap around

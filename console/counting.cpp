@@ -7,8 +7,6 @@
 
 #include <unistd.h>
 
-#include "console.h"
-
 namespace {
 
 std::uint64_t guards = 0;
@@ -32,11 +30,10 @@ void say(std::uint64_t number)
 
 void count_guard() { ++guards; }
 
-void count_operation()
+bool count_operation()
 {
     static const std::uint64_t last = stop_after();
-    if (++operations == last)
-        finish(0);
+    return ++operations == last;
 }
 
 void say_counts()

@@ -5,5 +5,6 @@
 #pragma once
 
 void count_guard();
-void count_operation();
+// Gives true when the program is to finish now.
+bool count_operation();
 void say_counts();
