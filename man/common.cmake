@@ -17,7 +17,8 @@ new prompt: the number is still awaited.
 The number is the run of bytes up to the next blank or line end, at most 32 bytes;
 the rest of its line is ignored
 .RB ( "12 34"
-gives 12).
+gives 12), also the rest of a longer run, without a word: 300 zeros and a 5 read
+as 0.
 A run that is not such a number
 .RB ( 12abc ,
 .BR 1.5 ,

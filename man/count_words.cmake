@@ -9,7 +9,8 @@ and writes
 .RI \(dq "Pocet slov: " N \(dq.
 Only the blank separates words: a run of blanks counts once, and a tab or a comma is
 part of a word.
-After an empty line it asks again.]=])
+After an empty line it asks again; a line of blanks is no empty line, and has 0
+words.]=])
 set(PAGE_END_OF_INPUT [=[
 When the input ends with no sentence given, the program ends with the report for
 status 100, rather than asking for ever; a sentence without its line end at the end

@@ -52,7 +52,7 @@ TEST_P(AtTheStatedStackLimit, EveryRunEndsAsItShould)
 INSTANTIATE_TEST_SUITE_P(Programs, AtTheStatedStackLimit,
     testing::Values(DeepestRun{"Fibonacci", "fibonacci", "5000\r\n", 64, 202, false},
         DeepestRun{"PowerLinear", "power_linear", "2\r\n2000\r\n", 52, 202, false},
-        DeepestRun{"KnightToursSizeEight", "knight_tours", "8\r\n", 20, 255, true},
+        DeepestRun{"KnightToursSizeEight", "knight_tours", "8\r\n", 24, 255, true},
         DeepestRun{"ReverseWords", "reverse_words", std::string(300, 'w') + "\r\n", 20, 0, false},
         DeepestRun{"OrderThreeWords", "order_three_words", "c\r\nb\r\na\r\n", 20, 0, false}));
 
