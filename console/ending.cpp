@@ -50,7 +50,7 @@ void end_if_insisted()
 
 // ---- Standard input given back ----
 
-const InputStream* used_input = nullptr;
+InputStream* used_input = nullptr;
 off_t input_start = -1;  // the offset where the program found standard input; -1: not seekable
 
 // An LF right after the last line-ending CR belongs to that line end: it counts as
@@ -171,7 +171,7 @@ int wait_until_ready(int descriptor, short events)
     return 0;
 }
 
-void give_back_input_at_end(const InputStream& input)
+void give_back_input_at_end(InputStream& input)
 {
     used_input = &input;
     input_start = lseek(STDIN_FILENO, 0, SEEK_CUR);

@@ -54,7 +54,7 @@ int wait_until_ready(int descriptor, short events);
 
 // From now on every end moves a seekable standard input back to just after what
 // input has used, so that the next reader of the file starts there.
-void give_back_input_at_end(const InputStream& input);
+void give_back_input_at_end(InputStream& input);
 
 // ---- The end ----
 

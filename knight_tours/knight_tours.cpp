@@ -83,6 +83,7 @@ int number_digits;                 // of the tour's number in the block
 int board_start;                   // where the board's lines begin in the block
 int field_place[64];               // where each cell's field begins in the board's lines
 std::uint8_t lowest_step_entered;  // the lowest step entered since the block was written
+constexpr std::uint8_t no_step_entered = 255;
 
 constexpr std::string_view tour_title = ". reseni\r\n";
 constexpr int field_size = 3;
@@ -299,7 +300,7 @@ void print_tour()
         lay_out_tour_block();
     else
         rewrite_cells_entered_since(lowest_step_entered);
-    lowest_step_entered = 255;
+    lowest_step_entered = no_step_entered;
     write_text(tour_block, 0);
     stack_release(loop_routine_call + loop_routine_frame);
 }
@@ -307,7 +308,8 @@ void print_tour()
 void visit_cell(std::uint8_t column, std::uint8_t row);
 
 // Parts of visit_cell's own work: the move to the cell to, made when a tour may go
-// through it, and the moves to several cells, in the order of the moves.
+// through it, and the moves to several cells, in the order of the moves (rarer, and
+// kept out of line so that the visit keeps few registers to save).
 [[gnu::always_inline]] inline void try_move(int to)
 {
     if (take_into_step(move_counter + 1, to))
