@@ -2,7 +2,6 @@
 // standard input, the console operations themselves and the stack guard.
 #include "console.h"
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 
