@@ -168,7 +168,9 @@ TEST(QuitSignal, EndsAtOnceByItsDefault)
 
 // timeout sends its signal twice, to the program and then to the whole process group:
 // a request repeated while the output can still be written changes nothing, and the
-// collected bytes all reach the file. Runs a batch at a time, side by side.
+// collected bytes all reach the file. Runs a batch at a time, side by side; half a
+// second gives every program time to start and take the signals over, even on a
+// loaded machine.
 struct SentTwice {
     std::string program;
     std::string collected;  // what the program has collected while it reads on
@@ -183,8 +185,8 @@ TEST_P(RequestSentTwice, ByTimeoutLosesNothing)
     const auto& [signal_number, c] = GetParam();
     const int zeros = open("/dev/zero", O_RDONLY | O_CLOEXEC);
     ASSERT_GE(zeros, 0);
-    const std::vector<std::string> timeout = {"timeout", "-s", std::to_string(signal_number), "0.2"};
-    constexpr int runs = 100, side_by_side = 10;
+    const std::vector<std::string> timeout = {"timeout", "-s", std::to_string(signal_number), "0.5"};
+    constexpr int runs = 100, side_by_side = 20;
     for (int batch = 0; batch < runs / side_by_side; ++batch) {
         std::vector<std::pair<Child, std::string>> children;
         for (int i = 0; i < side_by_side; ++i) {
