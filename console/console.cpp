@@ -23,6 +23,17 @@ inline bool count_operation() { return false; }
 inline void say_counts() {}
 #endif
 
+namespace {
+
+// Ends an output operation; the measuring build may finish the program here.
+void operation_done()
+{
+    if (count_operation())
+        finish(0);
+}
+
+}  // namespace
+
 int console_detail::stack_in_use = 0;
 
 namespace {
@@ -157,8 +168,7 @@ bool input_ended() { return input.ended; }
 {
     note_caller(__builtin_return_address(0));
     put_field(text.chars, text.length, width);
-    if (count_operation())
-        finish(0);
+    operation_done();
 }
 
 [[gnu::noinline]] void write_text(std::string_view literal, std::int16_t width)
@@ -166,16 +176,14 @@ bool input_ended() { return input.ended; }
     note_caller(__builtin_return_address(0));
     const int size = literal.size() < short_text_capacity ? static_cast<int>(literal.size()) : short_text_capacity;
     put_field(reinterpret_cast<const unsigned char*>(literal.data()), size, width);
-    if (count_operation())
-        finish(0);
+    operation_done();
 }
 
 [[gnu::noinline]] void write_char(unsigned char character, std::int16_t width)
 {
     note_caller(__builtin_return_address(0));
     put_byte(character, width);
-    if (count_operation())
-        finish(0);
+    operation_done();
 }
 
 [[gnu::noinline]] void write_number(std::int32_t value, std::int16_t width)
@@ -183,24 +191,21 @@ bool input_ended() { return input.ended; }
     note_caller(__builtin_return_address(0));
     const auto bits = static_cast<std::uint32_t>(value);
     put_number(value < 0 ? 0u - bits : bits, value < 0, width);
-    if (count_operation())
-        finish(0);
+    operation_done();
 }
 
 [[gnu::noinline]] void write_number(std::uint64_t value, std::int16_t width)
 {
     note_caller(__builtin_return_address(0));
     put_number(value, false, width);
-    if (count_operation())
-        finish(0);
+    operation_done();
 }
 
 [[gnu::noinline]] void end_line()
 {
     note_caller(__builtin_return_address(0));
     put_line_end();
-    if (count_operation())
-        finish(0);
+    operation_done();
 }
 
 [[gnu::noinline]] void finish(std::uint8_t status)

@@ -42,7 +42,6 @@ void end_line();
 // program with code as its exit status.
 [[noreturn]] void run_error(std::uint8_t code);
 
-
 // ---- Wrap-around arithmetic ----
 // Signed 32-bit sums and products are never tested for overflow: they wrap around
 // modulo 2^32.

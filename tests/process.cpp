@@ -269,7 +269,7 @@ std::string read_output(Child& child, std::size_t size)
     return bytes;
 }
 
-std::string read_all_output(Child& child) { return read_output(child, std::string::npos); }
+std::string read_all_output(Child& child) { return read_all(child.output); }
 
 std::string read_all(int descriptor)
 {
