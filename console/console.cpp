@@ -223,11 +223,13 @@ bool input_ended() { return input.ended; }
     end_with_error(code);
 }
 
-// Runs on entry to every routine: the place is noted only when the guard fails.
+// Runs on entry to every routine: the place is noted only when the guard fails. The
+// free budget must exceed frame + stack_reserve; said of the bytes in use with the
+// frame, the test and the charge share one sum (a few instructions in every call).
 [[gnu::noinline]] void stack_guard(int frame)
 {
     count_guard();
-    if (stack_budget - stack_used() <= frame + stack_reserve) [[unlikely]] {
+    if (stack_used() + frame >= stack_budget - stack_reserve) [[unlikely]] {
         note_caller(__builtin_return_address(0));
         end_with_error(error_stack);
     }
