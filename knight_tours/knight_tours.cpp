@@ -61,11 +61,12 @@ struct MoveOrder {
 MoveOrder move_order[64];
 
 // What is known once the k-th cell of the path has been taken: the cell, the free cells
-// (not on the path), how many free neighbours each cell has, as the four bits of a
-// count kept in four sets, and the moves from the cell worth trying.
+// (not on the path), how many free neighbours each cell has, and the moves from the
+// cell worth trying. The counts are kept as their four bits in four sets, each holding
+// the cells whose count has a 0 in that bit: counting down then needs no negation.
 struct alignas(64) Step {
     Cells free;
-    Cells count_bit[4];
+    Cells zero_bit[4];
     Cells worth_trying;
     int cell;
 };
@@ -112,8 +113,8 @@ struct FreeDegrees {
 
 FreeDegrees free_degrees(const Step& step)
 {
-    const Cells at_most_one = step.free & ~(step.count_bit[1] | step.count_bit[2] | step.count_bit[3]);
-    return {at_most_one & ~step.count_bit[0], at_most_one & step.count_bit[0]};
+    const Cells at_most_one = step.free & step.zero_bit[1] & step.zero_bit[2] & step.zero_bit[3];
+    return {at_most_one & step.zero_bit[0], at_most_one & ~step.zero_bit[0]};
 }
 
 // A free cell without free neighbours can be entered only from the knight, now, and
@@ -163,19 +164,24 @@ Cells forced_moves(const FreeDegrees& degrees, Cells next, Cells last)
 }
 
 // Takes cell, the k-th of the path, from the free cells of step k - 1 into step k:
-// each of its neighbours has one free neighbour fewer. Gives whether a tour may go
-// through the cell: it is the last one, or some move from it is worth trying.
+// each of its neighbours has one free neighbour fewer. The borrow of that count down
+// goes on through the bits that are 0. Bit 3 is set only in a count of 8, and a count
+// that falls by one is at most 7: it is 0 afterwards in every neighbour. Gives whether
+// a tour may go through the cell: it is the last one, or some move from it is worth
+// trying.
 [[gnu::always_inline]] inline bool take_into_step(int k, int cell)
 {
     Step* const after = steps + k;
     const Step* const before = after - 1;
     after->cell = cell;
     after->free = before->free & ~only(cell);
-    Cells borrow = neighbours_of[cell];
-    for (int bit = 0; bit < 4; ++bit) {
-        after->count_bit[bit] = before->count_bit[bit] ^ borrow;
-        borrow &= ~before->count_bit[bit];
+    const Cells neighbours = neighbours_of[cell];
+    Cells borrow = neighbours;
+    for (int bit = 0; bit < 3; ++bit) {
+        after->zero_bit[bit] = before->zero_bit[bit] ^ borrow;
+        borrow &= before->zero_bit[bit];
     }
+    after->zero_bit[3] = before->zero_bit[3] | neighbours;
     const int cells_left = cells_on_board - k;
     after->worth_trying = cells_left == 0 ? 0 : moves_worth_trying(*after, cell, cells_left);
     return cells_left == 0 || after->worth_trying != 0;
@@ -211,8 +217,8 @@ void lay_out_neighbours()
             Step& empty_board = steps[0];
             empty_board.free |= only(cell);
             for (int bit = 0; bit < 4; ++bit)
-                if ((count >> bit & 1) != 0)
-                    empty_board.count_bit[bit] |= only(cell);
+                if ((count >> bit & 1) == 0)
+                    empty_board.zero_bit[bit] |= only(cell);
             // Knight's moves change the colour, so cell k of a tour has the corner's
             // colour exactly when k is odd.
             const bool corner_colour = (column + row) % 2 == 0;
@@ -340,9 +346,10 @@ void visit_cell(std::uint8_t column, std::uint8_t row)
     } else {
         // Each call leaves the board as it found it, so the moves worth trying stay the
         // same from one move to the next. One of them needs no ordering.
-        const Cells worth = steps[move_counter].worth_trying;
+        const Step& step = steps[move_counter];
+        const Cells worth = step.worth_trying;
         if (more_than_one(worth))
-            try_moves_in_order(cell_of(column, row), worth);
+            try_moves_in_order(step.cell, worth);
         else if (worth != 0)
             try_move(std::countr_zero(worth));
     }
