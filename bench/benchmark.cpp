@@ -340,15 +340,19 @@ int main(int argc, char** argv)
     print_instructions("knight_tours, size 6, whole", instructions(program("knight_tours", "6\r\n")), 1.7e9);
     print_instructions(
         "knight_tours, size 8, first 100000 tours", instructions(program("knight_tours", "8\r\n"), eight_size), 0.6e9);
-    print_instructions(
-        "the search alone, size 6, whole", instructions(measuring("knight_tours_search_only", "6\r\n")), 0);
+    const double search_alone = instructions(measuring("knight_tours_search_only", "6\r\n"));
+    print_instructions("the search alone, size 6, whole", search_alone, 0);
     print_instructions("fibonacci, N = 32", instructions(program("fibonacci", "32\r\n")), 0);
 
     std::printf("\nCells visited\n");
     for (const auto& [title, size, tours] : {std::tuple{"size 5, whole", 5, 0L}, std::tuple{"size 6, whole", 6, 0L},
              std::tuple{"size 7, first 1000 tours", 7, 1000L}, std::tuple{"size 8, first 100000 tours", 8, 100000L}}) {
         const std::string input = std::to_string(size) + "\r\n";
-        std::printf("%-44s %12.0f", title, cells_visited("knight_tours_counting", input, tours, 1));
+        const double visited = cells_visited("knight_tours_counting", input, tours, 1);
+        std::printf("%-44s %12.0f", title, visited);
+        if (size == 6 && search_alone > 0 && visited > 0)
+            std::printf("  the search alone %5.1f instructions per cell (target at most 150: %s)",
+                search_alone / visited, search_alone / visited <= 150 ? "met" : "MISSED");
         // The literal search writes a tour as a line of its number and size lines of
         // numbers, each ended apart; it reaches no further than size 7 in practice.
         if (size == 5 || size == 7)
