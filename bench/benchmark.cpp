@@ -14,11 +14,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
 #include <tuple>
+#include <vector>
+
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 #include "process.h"
 #include "terminal.h"
@@ -48,6 +49,15 @@ Launch program(const std::string& name, const std::string& input)
 Launch measuring(const std::string& name, const std::string& input)
 {
     return {.program = bench_dir + "/" + name, .input = input};
+}
+
+// The floor writer streaming file, busy for nanoseconds before each write when not 0.
+Launch floor_writer(const std::string& file, int nanoseconds = 0)
+{
+    Launch launch{.program = bench_dir + "/floor_writer", .arguments = {file}};
+    if (nanoseconds > 0)
+        launch.arguments.push_back(std::to_string(nanoseconds));
+    return launch;
 }
 
 // Keeps bytes in a file, for the floor and for cat to write again.
@@ -160,15 +170,10 @@ double cells_visited(const std::string& build, const std::string& input, long to
 
 // ---- Against the floor, through a pipe ----
 
-struct Figures {
-    double program;
-    double floor;
-};
-
-Figures against_floor(const std::string& title, const Launch& launch, const std::string& bytes)
+void against_floor(const std::string& title, const Launch& launch, const std::string& bytes)
 {
     const std::string file = file_of("floor", bytes);
-    const Launch floor{.program = bench_dir + "/floor_writer", .arguments = {file}};
+    const Launch floor = floor_writer(file);
     Launch baseline = launch;
     baseline.program = baseline_dir + launch.program.substr(bin_dir.size());
     std::vector<double> times, floor_times, user, floor_user, baseline_times;
@@ -188,17 +193,16 @@ Figures against_floor(const std::string& title, const Launch& launch, const std:
         floor_user.push_back(by_floor.user_seconds);
     }
     unlink(file.c_str());
-    const Figures figures{median(times), median(floor_times)};
+    const double program_time = median(times), floor_time = median(floor_times);
     const double blocks = static_cast<double>(bytes.size()) / block_size;
     std::printf("%-44s %11zu bytes  program %7.3f s  floor %7.3f s  ratio %5.2f\n", title.c_str(), bytes.size(),
-        figures.program, figures.floor, figures.program / figures.floor);
+        program_time, floor_time, program_time / floor_time);
     std::printf("%-44s the floor's own time %5.2f us per block; processor time outside the system %5.2f us per block "
                 "above the floor's\n",
-        "", figures.floor / blocks * 1e6, (median(user) - median(floor_user)) / blocks * 1e6);
+        "", floor_time / blocks * 1e6, (median(user) - median(floor_user)) / blocks * 1e6);
     if (!baseline_dir.empty())
         std::printf("%-44s the baseline %7.3f s, the program's time %5.2f of it\n", "", median(baseline_times),
-            figures.program / median(baseline_times));
-    return figures;
+            program_time / median(baseline_times));
 }
 
 // What a writer's own work per block costs through a pipe: the floor, and the floor
@@ -209,10 +213,8 @@ void cost_of_work(const std::string& title, const std::string& bytes)
     for (const int nanoseconds : {200, 400, 800}) {
         std::vector<double> plain, busy;
         for (int i = 0; i < repetitions; ++i) {
-            plain.push_back(timed({.program = bench_dir + "/floor_writer", .arguments = {file}}).seconds);
-            busy.push_back(
-                timed({.program = bench_dir + "/floor_writer", .arguments = {file, std::to_string(nanoseconds)}})
-                    .seconds);
+            plain.push_back(timed(floor_writer(file)).seconds);
+            busy.push_back(timed(floor_writer(file, nanoseconds)).seconds);
         }
         const std::string line = title + ", " + std::to_string(nanoseconds) + " ns busy per block";
         std::printf("%-44s floor %7.3f s  busy floor %7.3f s  ratio %5.2f\n", line.c_str(), median(plain), median(busy),
@@ -322,7 +324,7 @@ void size_seven_rate(long count)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: benchmark BIN_DIR BENCH_DIR [repetitions]\n");
+        std::fprintf(stderr, "usage: benchmark BIN_DIR BENCH_DIR [repetitions [BASELINE_BIN_DIR]]\n");
         return 2;
     }
     bin_dir = argv[1];

@@ -23,6 +23,8 @@ inline bool count_operation() { return false; }
 inline void say_counts() {}
 #endif
 
+int console_detail::stack_in_use = 0;
+
 namespace {
 
 // Ends an output operation; the measuring build may finish the program here.
@@ -31,12 +33,6 @@ void operation_done()
     if (count_operation())
         finish(0);
 }
-
-}  // namespace
-
-int console_detail::stack_in_use = 0;
-
-namespace {
 
 // ---- Ending ----
 

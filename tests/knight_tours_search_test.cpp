@@ -28,10 +28,6 @@ TEST(Search, SameFirstThousandToursOfSizeSeven)
     EXPECT_TRUE(first_tours("knight_tours", "7\r\n", 1000) == reference);
 }
 
-}  // namespace
-
-namespace {
-
 // The cells the search visits, counted by a measuring build of the program, which
 // counts the guards: the main block, clear_board and each tour's print_tour run one,
 // and so does every visit. A cut that is lost makes the search visit more cells.

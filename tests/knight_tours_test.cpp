@@ -171,10 +171,6 @@ TEST(Tours, FirstTourOfSizeSevenComesWhileTheSearchGoesOn)
         first_output("knight_tours", "7\r\n", tours_prompt.size() + first_block.size()), tours_prompt + first_block);
 }
 
-}  // namespace
-
-namespace {
-
 // To a character device every output operation is its own write, and a tour block is
 // one operation: size 5 makes the prompt's write, one for each of its 304 tours and
 // four for the total line.
