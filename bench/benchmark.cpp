@@ -48,7 +48,7 @@ Launch program(const std::string& name, const std::string& input)
 
 Launch measuring(const std::string& name, const std::string& input)
 {
-    return {.program = bench_dir + "/" + name, .input = input};
+    return {.program = std::string(MEASURING_DIR) + "/" + name, .input = input};
 }
 
 // The floor writer streaming file, busy for nanoseconds before each write when not 0.
@@ -151,21 +151,28 @@ void print_instructions(const std::string& title, double count, double target)
 
 // The cells a knight's tour search visited: a measuring build counts its guards, which
 // the main block, clear_board and each tour's print_tour run once, and every visit.
-// With tours set, it is stopped after the prompt and that many tours, each of which
-// takes operations_per_tour output operations.
-double cells_visited(const std::string& build, const std::string& input, long tours, long operations_per_tour)
+// With first set, the bytes of the first tours, the output goes to a file that holds no
+// more than them: the run ends with the write of the next tour, found and printed.
+double cells_visited(const std::string& build, const std::string& input, const std::string& first = "")
 {
     Launch launch = measuring(build, input);
-    if (tours > 0)
-        launch.environment = {"CONSOLE_STOP_AFTER=" + std::to_string(1 + tours * operations_per_tour)};
-    std::string output;
-    const Run run = timed(launch, SIZE_MAX, &output);
-    const auto at = run.errors.find("guards ");
+    launch.output_kind = OutputKind::file;
+    launch.output_path = file_of("cells", "");
+    launch.file_size_limit = first.empty() ? -1 : static_cast<long>(first.size());
+    launch.capture_errors = true;
+    const Result result = run(launch);
+    const std::string output = read_file(launch.output_path);
+    unlink(launch.output_path.c_str());
+    const auto at = result.errors.find("guards ");
     if (at == std::string::npos)
         return -1;
-    if (tours == 0)
-        tours = std::stol(output.substr(output.rfind("Nalezeno celkem ") + 16));
-    return std::stod(run.errors.substr(at + 7)) - 2 - static_cast<double>(tours);
+    const std::string& tours_from = first.empty() ? output : first;
+    const auto last = tours_from.rfind(". reseni\r\n");
+    const auto number = tours_from.rfind("\r\n", last) + 2;
+    double tours = last == std::string::npos ? 0 : std::stod(tours_from.substr(number, last - number));
+    if (!first.empty())
+        ++tours;
+    return std::stod(result.errors.substr(at + 7)) - 2 - tours;
 }
 
 // ---- Against the floor, through a pipe ----
@@ -347,19 +354,19 @@ int main(int argc, char** argv)
     print_instructions("fibonacci, N = 32", instructions(program("fibonacci", "32\r\n")), 0);
 
     std::printf("\nCells visited\n");
-    for (const auto& [title, size, tours] : {std::tuple{"size 5, whole", 5, 0L}, std::tuple{"size 6, whole", 6, 0L},
-             std::tuple{"size 7, first 1000 tours", 7, 1000L}, std::tuple{"size 8, first 100000 tours", 8, 100000L}}) {
+    const std::string seven = tour_bytes("7\r\n", 1000);
+    for (const auto& [title, size, first] : {std::tuple{"size 5, whole", 5, std::string()},
+             std::tuple{"size 6, whole", 6, std::string()}, std::tuple{"size 7, first 1000 tours", 7, seven},
+             std::tuple{"size 8, first 100000 tours", 8, eight}}) {
         const std::string input = std::to_string(size) + "\r\n";
-        const double visited = cells_visited("knight_tours_counting", input, tours, 1);
+        const double visited = cells_visited("knight_tours_counting", input, first);
         std::printf("%-44s %12.0f", title, visited);
         if (size == 6 && search_alone > 0 && visited > 0)
             std::printf("  the search alone %5.1f instructions per cell (target at most 150: %s)",
                 search_alone / visited, search_alone / visited <= 150 ? "met" : "MISSED");
-        // The literal search writes a tour as a line of its number and size lines of
-        // numbers, each ended apart; it reaches no further than size 7 in practice.
+        // The literal search reaches no further than size 7 in practice.
         if (size == 5 || size == 7)
-            std::printf("  literal search %12.0f",
-                cells_visited("knight_tours_literal_counting", input, tours, 4 + size * size + size));
+            std::printf("  literal search %12.0f", cells_visited("knight_tours_literal_counting", input, first));
         std::printf("\n");
     }
 

@@ -1,3 +1,4 @@
+// The run-time error report, formatted into memory (format.h).
 #include "format.h"
 
 #include <cstring>

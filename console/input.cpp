@@ -1,3 +1,5 @@
+// The byte rules of standard input (input.h): lines and whole numbers taken from the
+// bytes held, reading more only when a rule needs the next byte.
 #include "input.h"
 
 #include <atomic>
@@ -31,31 +33,37 @@ int look(InputStream& input)
     return byte;
 }
 
+// Each change of the resume mark is one store (input.h).
+void mark(InputStream& input, std::int64_t change)
+{
+    std::atomic_ref(input.resume_mark).store(input.resume_mark + change, std::memory_order_relaxed);
+}
+
 void take(InputStream& input)
 {
     ++input.next;
-    std::atomic_ref(input.taken).store(input.taken + 1, std::memory_order_relaxed);
+    mark(input, 2);
 }
 
 // A CR ends its line at once. The LF that may directly follow belongs to that line
 // end; nothing needs it until the next read, which takes it first, so that a line is
-// acted on without waiting for one more byte. A terminal delivers the LF with the CR
-// or not at all: there it is taken only when it is already held.
-void note_line_end_after_cr(InputStream& input)
+// acted on without waiting for one more byte. This holds at a terminal too, where the
+// LF may come in a later read than its CR.
+void take_line_ending_cr(InputStream& input)
 {
-    if (!input.lf_ends_line)
-        input.lf_may_follow = true;
-    else if (!input.ended && input.next < input.end && input.bytes[input.next] == line_feed)
-        take(input);
+    ++input.next;
+    mark(input, 2 + 1);
 }
 
 void take_pending_lf(InputStream& input)
 {
-    if (!input.lf_may_follow)
+    if (!lf_may_follow(input.resume_mark))
         return;
-    input.lf_may_follow = false;
-    if (look(input) == line_feed)
-        take(input);
+    // The look may read: until it is done, the LF still counts as the line end's.
+    const bool lf = look(input) == line_feed;
+    if (lf)
+        ++input.next;
+    mark(input, lf ? +1 : -1);
 }
 
 // Takes bytes up to and including the line end; keeps the first 255 in target.
@@ -65,11 +73,11 @@ void take_rest_of_line(InputStream& input, ShortText* target)
         const int byte = look(input);
         if (byte == end_of_input)
             return;
-        take(input);
         if (byte == carriage_return) {
-            note_line_end_after_cr(input);
+            take_line_ending_cr(input);
             return;
         }
+        take(input);
         if (byte == line_feed && input.lf_ends_line)
             return;
         if (target != nullptr && target->length < short_text_capacity)

@@ -19,12 +19,19 @@ struct InputStream {
     // A terminal delivers Enter as LF: then LF ends a line just as CR does.
     bool lf_ends_line = false;
     unsigned char bytes[4096] = {};
-    int next = 0;                // the first byte held and not yet taken
-    int end = 0;                 // the end of the bytes held
-    bool ended = false;          // a look found no byte, or found a Ctrl-Z
-    bool lf_may_follow = false;  // a CR ended the last line: an LF next belongs to it
-    std::int64_t taken = 0;      // how many bytes the reads have used; a signal handler reads it
+    int next = 0;        // the first byte held and not yet taken
+    int end = 0;         // the end of the bytes held
+    bool ended = false;  // a look found no byte, or found a Ctrl-Z
+    // Where the next reader of the input would start: twice the bytes the reads have
+    // used, plus 1 while a CR ended the last line, so that an LF next belongs to it.
+    // One value, changed by one store, so that a signal handler that reads it in the
+    // middle of a read finds the two parts agreeing.
+    std::int64_t resume_mark = 0;
 };
+
+// The bytes the reads have used, and whether an LF there belongs to the last line end.
+inline std::int64_t used_bytes(std::int64_t resume_mark) { return resume_mark >> 1; }
+inline bool lf_may_follow(std::int64_t resume_mark) { return (resume_mark & 1) != 0; }
 
 // Reads one line: its first 255 characters go to target, the rest is discarded.
 void take_line(InputStream& input, ShortText& target);

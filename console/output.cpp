@@ -1,17 +1,16 @@
 // The output block and its passing on, the fields of the output operations, and the
-// signal handler's share of the block.
+// share of the block that the answer to a request to end has.
 #include "output.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstring>
 
 #include "ending.h"
-#include "error_codes.h"
+#include "platform.h"
 
 namespace {
 
@@ -30,24 +29,12 @@ int out_capacity = block_size;
 bool out_is_device = false;
 int out_pass_on_at = block_size;  // a short field that fills so many is passed on: a block, or 1 to a device
 
-// Shared with the signal handler: the bytes collected and not yet passed on, and
-// whether the main path is writing them.
+// Shared with the answer to a request to end: the bytes collected and not yet passed
+// on, and whether the main path is writing them.
 std::atomic<int> out_filled{0};
 volatile std::sig_atomic_t passing_on = 0;
 
-bool means_no_room(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
-
-// The code of a failed write: to a file or a pipe, no room is a short write.
-int failure_code(int failure)
-{
-    if (failure == 0)
-        return 0;
-    if (!out_is_device && (failure == nothing_written || means_no_room(failure)))
-        return error_short_write;
-    return failure == nothing_written ? EIO : failure;
-}
-
-// Makes the first filled collected bytes visible to the signal handler.
+// Makes the first filled collected bytes visible to the answer to a request to end.
 void publish(int filled)
 {
     std::atomic_signal_fence(std::memory_order_release);
@@ -217,7 +204,7 @@ int pass_on()
         return 0;
     passing_on = 1;
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    const int failure = failure_code(write_standard_output(out_bytes, size));
+    const int failure = write_output(out_bytes, size);
     out_filled.store(0, std::memory_order_relaxed);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     passing_on = 0;
@@ -226,6 +213,12 @@ int pass_on()
     return failure;
 }
 
+void end_with_error(int code)
+{
+    (void)pass_on();
+    end_with_report(code);
+}
+
 bool passing_on_now() { return passing_on != 0; }
 
-void pass_on_from_handler() { (void)write_standard_output(out_bytes, filled_now()); }
+void pass_on_from_handler() { (void)write_output(out_bytes, filled_now()); }

@@ -19,10 +19,14 @@ void put_line_end();
 // or the failure's code. The bytes of a failed write are dropped.
 int pass_on();
 
-// For a signal handler. While the main path is writing the block, the handler leaves
-// it to the main path, which looks for a request to end right after its write: so no
-// byte is written twice and none is lost.
+// Passes on all collected output, writes the run-time error report and ends the
+// program with code; a failure to pass the output on changes nothing.
+[[noreturn]] void end_with_error(int code);
+
+// For the answer to a request to end (platform.h). While the main path is writing the
+// block, the answer leaves it to the main path, which looks for a request right after
+// its write: so no byte is written twice and none is lost.
 bool passing_on_now();
-// For a signal handler, when the main path is not writing: writes the collected bytes,
-// waiting as the main path does, and gives up at a failure. Async-signal-safe.
+// For the answer to a request, when the main path is not writing: writes the collected
+// bytes, waiting as the main path does, and gives up at a failure. Async-signal-safe.
 void pass_on_from_handler();

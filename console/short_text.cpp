@@ -1,3 +1,4 @@
+// ShortText and its operations (short_text.h): plain byte copies and comparisons.
 #include "short_text.h"
 
 #include <algorithm>

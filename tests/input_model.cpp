@@ -49,12 +49,7 @@ std::string rest_of_line(Model& m)
     for (int c = look(m); c >= 0; c = look(m)) {
         ++m.next;
         if (c == '\r') {
-            // A terminal's LF counts only when it came in the same piece as the CR;
-            // elsewhere the next read takes it.
-            if (!m.terminal)
-                m.lf_may_follow = true;
-            else if (m.next < m.bytes.size() && m.next % m.piece != 0 && m.bytes[m.next] == '\n')
-                ++m.next;
+            m.lf_may_follow = true;  // the next read takes the LF, wherever it comes from
             break;
         }
         if (c == '\n' && m.terminal)
@@ -180,9 +175,12 @@ std::string compare_with_model(const std::uint8_t* data, std::size_t size)
                 break;  // the program ends here
         }
         const std::size_t used = feed.at - static_cast<std::size_t>(input.end - input.next);
-        if (used != model.next || static_cast<std::size_t>(input.taken) != model.next)
-            return read + ": used " + std::to_string(used) + " bytes, counted " + std::to_string(input.taken)
-                + ", model " + std::to_string(model.next);
+        const auto counted = static_cast<std::size_t>(used_bytes(input.resume_mark));
+        if (used != model.next || counted != model.next)
+            return read + ": used " + std::to_string(used) + " bytes, counted " + std::to_string(counted) + ", model "
+                + std::to_string(model.next);
+        if (lf_may_follow(input.resume_mark) != model.lf_may_follow)
+            return read + ": a pending LF differs";
         if (input.ended != model.ended)
             return read + ": end of input differs";
         // In pieces of one byte, a byte is fetched only when a rule looks at it.

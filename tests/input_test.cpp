@@ -223,14 +223,16 @@ TEST(LooksAhead, CtrlZIsNeverPassedAndNothingBehindItIsRead)
     EXPECT_TRUE(input.ended);
 }
 
-// A terminal delivers a line at a time: a CR and an LF that come together are one line
-// end, while an LF that has not come with its CR is never waited for.
-TEST(Terminal, CrLfIsOneLineEndWhenItArrivesTogether)
+// At a terminal in raw mode Enter gives CR, and a terminal in newline mode or a slow
+// line may send the LF after it in a later read: it belongs to the line end all the
+// same, taken by the next read, which would wait for typing anyway.
+TEST(Terminal, CrLfIsOneLineEndWhetherItArrivesTogetherOrApart)
 {
     InputStream& together = fresh_input("abc\r\ndef\n", 4096, true);
     EXPECT_EQ(reads(together, "LL"), (std::vector<std::string>{"abc", "def"}));
     InputStream& apart = fresh_input("abc\r\ndef\n", 4, true);  // "abc\r", then "\ndef"
-    EXPECT_EQ(reads(apart, "LL"), (std::vector<std::string>{"abc", ""}));
+    EXPECT_EQ(reads(apart, "LL"), (std::vector<std::string>{"abc", "def"}));
+    EXPECT_EQ(source.at, 9u);
 }
 
 // The LF after a CR is taken by the next read, whichever it is; so a CR alone at the

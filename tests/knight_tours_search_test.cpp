@@ -34,7 +34,7 @@ TEST(Search, SameFirstThousandToursOfSizeSeven)
 struct Visits {
     std::string name;
     std::string input;
-    long first_tours;  // stopped after the prompt and so many tours; 0: the whole run
+    long first_tours;  // 0: the whole run; else its output goes to a file that holds only so many tours
     long at_most;      // the cells that the search visits today
 };
 
@@ -45,19 +45,26 @@ class CellsVisited : public testing::TestWithParam<Visits> {};
 TEST_P(CellsVisited, AreNoMoreThanToday)
 {
     const Visits& v = GetParam();
-    Launch launch{.program = std::string(MEASURING_DIR) + "/knight_tours_counting", .input = v.input};
-    launch.capture_errors = true;
-    if (v.first_tours > 0)
-        launch.environment = {"CONSOLE_STOP_AFTER=" + std::to_string(v.first_tours + 1)};
+    const std::string first = v.first_tours > 0 ? first_tours("knight_tours", v.input, v.first_tours) : "";
+    Launch launch{.program = std::string(MEASURING_DIR) + "/knight_tours_counting",
+        .input = v.input,
+        .output_kind = OutputKind::file,
+        .file_size_limit = v.first_tours > 0 ? static_cast<long>(first.size()) : -1,
+        .output_path = temporary_path("tours"),
+        .capture_errors = true};
     const Result result = run(launch);
-    ASSERT_EQ(result.exit, exited(0));
+    const std::string output = read_file(launch.output_path);
     long tours = v.first_tours;
     if (tours > 0) {
-        EXPECT_TRUE(result.output == first_tours("knight_tours", v.input, tours)) << "not stopped after the tours";
+        // Stopped by the limit at the write of the next tour, which it has found.
+        ASSERT_EQ(result.exit, exited(101));
+        EXPECT_TRUE(output == first) << "not stopped after the tours";
+        ++tours;
     } else {
-        const auto total = result.output.rfind("Nalezeno celkem ");
+        ASSERT_EQ(result.exit, exited(0));
+        const auto total = output.rfind("Nalezeno celkem ");
         ASSERT_NE(total, std::string::npos);
-        tours = std::stol(result.output.substr(total + 16));
+        tours = std::stol(output.substr(total + 16));
     }
     const auto guards = result.errors.find("guards ");
     ASSERT_NE(guards, std::string::npos) << result.errors;
@@ -67,6 +74,6 @@ TEST_P(CellsVisited, AreNoMoreThanToday)
 
 INSTANTIATE_TEST_SUITE_P(Searches, CellsVisited,
     testing::Values(Visits{"SizeFive", "5\r\n", 0, 4963}, Visits{"SizeSix", "6\r\n", 0, 9898501},
-        Visits{"SizeEightFirstTenThousandTours", "8\r\n", 10000, 408503}));
+        Visits{"SizeEightFirstTenThousandTours", "8\r\n", 10000, 408524}));
 
 }  // namespace
