@@ -98,9 +98,14 @@ std::pair<int, int> loopback_connection()
 
 }  // namespace
 
+// The programs of this build, or those of the folder that CONSOLE_PROGRAM_DIR names (an
+// earlier build, to see a test fail there).
 std::string program_path(const std::string& program)
 {
-    return program.find('/') == std::string::npos ? std::string(PROGRAM_DIR) + "/" + program : program;
+    if (program.find('/') != std::string::npos)
+        return program;
+    const char* const folder = std::getenv("CONSOLE_PROGRAM_DIR");
+    return std::string(folder != nullptr ? folder : PROGRAM_DIR) + "/" + program;
 }
 
 std::string temporary_path(const std::string& name)
@@ -215,9 +220,11 @@ Child start(const Launch& launch)
         }
         const rlimit no_core_files{0, 0};  // a signal that dumps core leaves nothing behind
         setrlimit(RLIMIT_CORE, &no_core_files);
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        if (launch.blocked_signal != 0)
+            sigaddset(&blocked, launch.blocked_signal);
+        sigprocmask(SIG_SETMASK, &blocked, nullptr);
         for (int sig = 1; sig < NSIG; ++sig)
             signal(sig, SIG_DFL);
         if (launch.ignored_signal != 0)
@@ -230,7 +237,7 @@ Child start(const Launch& launch)
             words.push_back(const_cast<char*>(word.c_str()));
         words.push_back(nullptr);
         char* no_environment[] = {nullptr};
-        if (launch.stack_limit_kb > 0)
+        if (launch.empty_environment)
             execve(words[0], words.data(), no_environment);
         else
             execvp(words[0], words.data());
@@ -368,18 +375,21 @@ bool wait_until_writing_output(pid_t pid)
     return wait_until([pid] { return in_call_now(pid, SYS_write, STDOUT_FILENO) || in_poll_now(pid); });
 }
 
-bool wait_until_delivered(pid_t pid, int signal_number)
+bool is_pending(pid_t pid, int signal_number)
 {
     const unsigned long bit = 1ul << (signal_number - 1);
-    return wait_until([&] {
-        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-        bool pending = false;
-        for (std::string line; std::getline(status, line);) {
-            if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0)
-                pending = pending || (std::stoul(line.substr(7), nullptr, 16) & bit) != 0;
-        }
-        return !pending;
-    });
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    bool pending = false;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0)
+            pending = pending || (std::stoul(line.substr(7), nullptr, 16) & bit) != 0;
+    }
+    return pending;
+}
+
+bool wait_until_delivered(pid_t pid, int signal_number)
+{
+    return wait_until([&] { return !is_pending(pid, signal_number); });
 }
 
 bool ends_within(pid_t pid, double seconds)
@@ -394,25 +404,26 @@ bool ends_within(pid_t pid, double seconds)
     return false;
 }
 
-long peak_memory_kb(pid_t pid)
+namespace {
+
+// The number after field in the file /proc/PID/name, or -1.
+long proc_field(pid_t pid, const std::string& name, const std::string& field)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+    std::ifstream file("/proc/" + std::to_string(pid) + "/" + name);
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(field.size()));
     }
     return -1;
 }
 
-long writes_made(pid_t pid)
-{
-    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
-    for (std::string line; std::getline(io, line);) {
-        if (line.rfind("syscw:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
-}
+}  // namespace
+
+long peak_memory_kb(pid_t pid) { return proc_field(pid, "status", "VmHWM:"); }
+
+long writes_made(pid_t pid) { return proc_field(pid, "io", "syscw:"); }
+
+long bytes_written(pid_t pid) { return proc_field(pid, "io", "wchar:"); }
 
 Exit wait_for(Child& child, struct rusage* usage)
 {

@@ -20,8 +20,10 @@ struct Launch {
     int input_descriptor = -1;               // for InputKind::descriptor
     bool nonblocking = false;                // the pipes or the socket given to the program are non-blocking
     int ignored_signal = 0;                  // started with this signal ignored, as a background job is
+    int blocked_signal = 0;                  // started with this signal blocked
     int output_pipe_size = 0;                // the capacity of the output pipe in bytes, when not 0
-    long stack_limit_kb = 0;                 // RLIMIT_STACK for the child, with an empty environment, when not 0
+    long stack_limit_kb = 0;                 // RLIMIT_STACK for the child, when not 0
+    bool empty_environment = false;          // started with no environment at all
     std::vector<std::string> wrapper{};      // a command that runs the program, such as {"timeout", "1"}
     std::vector<std::string> arguments{};    // the program's arguments
     std::vector<std::string> environment{};  // settings NAME=value added to the environment
@@ -70,6 +72,8 @@ bool wait_until_waiting_for_input(pid_t pid);
 // Waits until the child waits to write to its standard output, in the write or in a
 // wait for the descriptor.
 bool wait_until_writing_output(pid_t pid);
+// Whether a signal sent to the child is pending: not yet delivered, or blocked.
+bool is_pending(pid_t pid, int signal_number);
 // Waits until a signal sent to the child is no longer pending: it has been delivered.
 bool wait_until_delivered(pid_t pid, int signal_number);
 // Waits until the child has ended, or seconds pass, leaving it to wait_for.
@@ -78,6 +82,8 @@ bool ends_within(pid_t pid, double seconds);
 long peak_memory_kb(pid_t pid);
 // The writes the program has made so far; also once it has ended, until it is waited for.
 long writes_made(pid_t pid);
+// The bytes its writes have taken so far, likewise.
+long bytes_written(pid_t pid);
 
 struct Result {
     std::string output;

@@ -27,11 +27,15 @@ TerminalSession start_at_terminal(
             settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
         if (modes.keep_output_on_interrupt)
             settings.c_lflag |= NOFLSH;
-        if (modes.polling_reads) {
+        if (modes.typing != Typing::lines) {
             settings.c_lflag &= ~static_cast<tcflag_t>(ICANON);
-            settings.c_cc[VMIN] = 0;
+            settings.c_cc[VMIN] = modes.typing == Typing::polling ? 0 : 1;
             settings.c_cc[VTIME] = 0;
         }
+        if (modes.typing == Typing::bytes || modes.typing == Typing::raw)
+            settings.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+        if (modes.typing == Typing::raw)
+            cfmakeraw(&settings);
         tcsetattr(STDIN_FILENO, TCSANOW, &settings);
         sigset_t none;
         sigemptyset(&none);

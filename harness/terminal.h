@@ -14,13 +14,25 @@ struct TerminalSession {
     std::string screen;  // every byte the terminal has shown so far
 };
 
+// How the terminal passes typed keys on.
+enum class Typing {
+    // It edits lines: Enter gives LF, Ctrl-D ends the input, Ctrl-C interrupts.
+    lines,
+    // Outside canonical mode, with a read that gives what has been typed and does not
+    // wait (as some parent programs leave a terminal): Enter gives LF, Ctrl-D is a byte.
+    polling,
+    // Outside canonical mode with Enter left as CR (-icanon -icrnl min 1): a read waits
+    // for the first byte typed.
+    bytes,
+    // As stty raw leaves it: bytes as above, and no key makes a signal.
+    raw,
+};
+
 struct TerminalModes {
     // A terminal discards the output not yet shown when Ctrl-C is typed, unless asked
     // to keep it.
     bool keep_output_on_interrupt = false;
-    // Outside canonical mode, with a read that gives what has been typed and does not
-    // wait (as some parent programs leave a terminal): Enter gives LF, Ctrl-D is a byte.
-    bool polling_reads = false;
+    Typing typing = Typing::lines;
     // Output processing on, as a terminal usually has it (an LF is shown as CR LF);
     // off, the bytes shown are exactly those written and echoed.
     bool output_processing = false;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <netinet/in.h>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -145,6 +146,40 @@ TEST_P(OutputFaults, FullDiskGives101AndHoldsOnlyTheProgramsBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Workloads, OutputFaults, testing::Values(traces, tours, little));
+
+// The codes of failures never equal the library's own: a write that the network
+// refuses with ENETDOWN (100) or ENETUNREACH (101) ends the program with a code of its
+// own, 150 or 151, not with "input ended" or "no room".
+struct RefusedByTheNetwork {
+    std::string name;
+    std::string kind;  // of failing_output
+    int code;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedByTheNetwork& c) { return out << c.name; }
+
+class NetworkFaults : public testing::TestWithParam<std::tuple<RefusedByTheNetwork, Workload>> {};
+
+TEST_P(NetworkFaults, HaveCodesOfTheirOwn)
+{
+    const auto& [fault, workload] = GetParam();
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a network of the test's own needs root";
+    const Result result = run({.program = std::string(REFERENCE_DIR) + "/failing_output",
+        .input = workload.input,
+        .output_kind = OutputKind::dev_null,
+        .arguments = {fault.kind, program_path(workload.program)},
+        .capture_errors = true});
+    if (result.exit == exited(125))
+        GTEST_SKIP() << result.errors;
+    EXPECT_EQ(result.exit, exited(fault.code));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, NetworkFaults,
+    testing::Combine(testing::Values(RefusedByTheNetwork{"Unreachable", "unreachable", 151},
+                         RefusedByTheNetwork{"LinkDown", "down", 150}),
+        testing::Values(traces, little)),
+    [](const auto& info) { return std::get<0>(info.param).name + std::get<1>(info.param).name; });
 
 // Pipes left non-blocking by whoever started the program: a full pipe or an empty one
 // is waited for, not taken for a failure.

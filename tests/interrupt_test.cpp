@@ -212,6 +212,97 @@ INSTANTIATE_TEST_SUITE_P(Signals, RequestSentTwice,
         testing::Values(
             SentTwice{"knight_tours", tours_prompt}, SentTwice{"reverse_letters", letters_title + text_prompt})));
 
+// A signal that the program was started with blocked stays blocked, in the read and
+// in the wait of a non-blocking input alike: the program answers as if it had not come.
+struct BlockedAtStart {
+    std::string name;
+    int signal_number;
+    bool nonblocking;
+};
+
+std::ostream& operator<<(std::ostream& out, const BlockedAtStart& c) { return out << c.name; }
+
+class BlockedSignal : public testing::TestWithParam<BlockedAtStart> {};
+
+TEST_P(BlockedSignal, StaysBlockedInEveryWait)
+{
+    const BlockedAtStart& c = GetParam();
+    Child child = start({.program = "count_words",
+        .input_kind = InputKind::pipe,
+        .nonblocking = c.nonblocking,
+        .blocked_signal = c.signal_number});
+    ASSERT_TRUE(wait_until_waiting_for_input(child.pid));
+    kill(child.pid, c.signal_number);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(is_pending(child.pid, c.signal_number));
+    feed_input(child, "a b\r\n", true);
+    const std::string output = read_all_output(child);
+    EXPECT_EQ(wait_for(child), exited(0));
+    EXPECT_EQ(output, count_title + sentence_prompt + "Pocet slov: 2\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BlockedSignal,
+    testing::Values(BlockedAtStart{"TerminateWhileReading", SIGTERM, false},
+        BlockedAtStart{"TerminateWhileWaiting", SIGTERM, true}, BlockedAtStart{"InterruptWhileReading", SIGINT, false},
+        BlockedAtStart{"InterruptWhileWaiting", SIGINT, true}));
+
+// ---- A request repeated at a write that waits ----
+// timeout sends its signal to the program and then to its process group, so a second
+// request may come while the write that the first one interrupted is tried again. The
+// program is made to wait in a write (a pipe of 4096 bytes, full), asked to end, and
+// asked again once it waits in the write anew: a reader that goes on reading at once
+// gets the block that write was passing on; a reader that has stopped (a paused pager)
+// does not hold the program, which ends within a second, dropping that block.
+struct RepeatedAtAWrite {
+    Child child;
+    long written;  // what the program had written when asked again
+};
+
+RepeatedAtAWrite ask_twice_at_a_waiting_write()
+{
+    RepeatedAtAWrite asked{start({.program = "knight_tours", .input = "6\r\n", .output_pipe_size = 4096}), -1};
+    const pid_t pid = asked.child.pid;
+    if (wait_until_writing_output(pid) && kill(pid, SIGINT) == 0 && wait_until_delivered(pid, SIGINT)
+        && wait_until_writing_output(pid)) {
+        asked.written = bytes_written(pid);
+        kill(pid, SIGINT);
+        wait_until_delivered(pid, SIGINT);
+    }
+    return asked;
+}
+
+TEST(RequestRepeatedAtAWaitingWrite, LosesNothingWhenTheReaderGoesOn)
+{
+    const std::string reference = first_output("knight_tours", "6\r\n", 1 << 20);
+    for (int run = 0; run < 100; ++run) {
+        auto [child, written] = ask_twice_at_a_waiting_write();
+        ASSERT_GE(written, 0) << "run " << run;
+        const std::string output = read_all_output(child);
+        ASSERT_EQ(wait_for(child), exited(255)) << "run " << run;
+        ASSERT_EQ(static_cast<long>(output.size()), written + 128) << "run " << run;
+        ASSERT_TRUE(output == reference.substr(0, output.size())) << "run " << run;
+    }
+}
+
+// Twenty at a time side by side, as each waits half a second.
+TEST(RequestRepeatedAtAWaitingWrite, EndsAtOnceWhenTheReaderHasStopped)
+{
+    const std::string reference = first_output("knight_tours", "6\r\n", 1 << 20);
+    for (int batch = 0; batch < 5; ++batch) {
+        std::vector<RepeatedAtAWrite> runs;
+        for (int i = 0; i < 20; ++i)
+            runs.push_back(ask_twice_at_a_waiting_write());
+        for (auto& [child, written] : runs) {
+            ASSERT_GE(written, 0) << "batch " << batch;
+            ASSERT_TRUE(ends_within(child.pid, 1)) << "batch " << batch;
+            const std::string output = read_all_output(child);
+            ASSERT_EQ(wait_for(child), exited(255)) << "batch " << batch;
+            ASSERT_EQ(static_cast<long>(output.size()), written) << "batch " << batch;
+            ASSERT_TRUE(output == reference.substr(0, output.size())) << "batch " << batch;
+        }
+    }
+}
+
 // ---- An output that does not move ----
 // The first request to end passes all collected output on, waiting for the output as
 // long as it takes; a second one, while that wait goes on, ends the program at once.

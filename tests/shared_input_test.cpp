@@ -5,7 +5,10 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -85,5 +88,64 @@ TEST(InputGivenBack, TheNextProgramReadsOnWhereTheFirstStopped)
     EXPECT_EQ(second.output, words_title + text_prompt + "Text pozpatku: cd ab\r\n");
     close(file);
 }
+
+// The read that would bring the LF of the last line end fails or is cut short by the
+// interrupt: the LF still counts as used. strace makes that happen in the second read
+// of standard input, after a first line whose CR is the last byte of the first read.
+std::string line_ending_at_the_end_of_a_read() { return std::string(4095, 'a') + "\r\nb\r\n"; }
+
+bool strace_runs() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
+
+// Which read system call of the program's (the loader's own counted) is its second read
+// of standard input.
+int second_read_of_input(int file)
+{
+    const std::string log = temporary_path("reads");
+    const Result traced = run({.program = "order_two_words",
+        .input_kind = InputKind::descriptor,
+        .input_descriptor = file,
+        .wrapper = {"strace", "-qq", "-e", "trace=read", "-o", log}});
+    lseek(file, 0, SEEK_SET);
+    std::istringstream reads(read_file(log));
+    int number = 0, of_input = 0;
+    for (std::string line; std::getline(reads, line);) {
+        ++number;
+        if (line.rfind("read(0,", 0) == 0 && ++of_input == 2)
+            return number;
+    }
+    return -1;
+}
+
+struct CutRead {
+    std::string name;
+    std::string injected;  // what strace does at that read
+    Exit exit;
+};
+
+std::ostream& operator<<(std::ostream& out, const CutRead& c) { return out << c.name; }
+
+class LfOfTheLastLineEnd : public testing::TestWithParam<CutRead> {};
+
+TEST_P(LfOfTheLastLineEnd, IsGivenBackWhenTheReadThatBringsItIsCut)
+{
+    if (!strace_runs())
+        GTEST_SKIP() << "strace is not installed";
+    const int file = file_of(line_ending_at_the_end_of_a_read());
+    ASSERT_GE(file, 0);
+    const int read_number = second_read_of_input(file);
+    ASSERT_GT(read_number, 0);
+    const std::string inject = "inject=read:" + GetParam().injected + ":when=" + std::to_string(read_number);
+    const Result result = run({.program = "order_two_words",
+        .input_kind = InputKind::descriptor,
+        .input_descriptor = file,
+        .wrapper = {"strace", "-qq", "-e", "trace=read", "-e", inject, "-o", "/dev/null"}});
+    EXPECT_EQ(result.exit, GetParam().exit);
+    EXPECT_EQ(lseek(file, 0, SEEK_CUR), 4097);
+    close(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, LfOfTheLastLineEnd,
+    testing::Values(CutRead{"Interrupted", "signal=SIGINT", exited(255)},
+        CutRead{"Failing", "error=EIO", exited(EIO)}));
 
 }  // namespace

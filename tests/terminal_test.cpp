@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "expect.h"
 #include "dialogue.h"
@@ -138,7 +140,7 @@ namespace {
 // than taking the empty reads for the end of input. Ctrl-D is an ordinary byte there.
 TEST(Terminal, OutsideCanonicalModeAnEmptyReadIsNoEndOfInput)
 {
-    TerminalSession session = start_at_terminal("power_linear", {.polling_reads = true});
+    TerminalSession session = start_at_terminal("power_linear", {.typing = Typing::polling});
     ASSERT_TRUE(wait_for_screen(session, linear_title + x_prompt));
     ASSERT_TRUE(wait_until_waiting_for_input(session.pid));
     type(session, "2\n");
@@ -151,7 +153,7 @@ TEST(Terminal, OutsideCanonicalModeAnEmptyReadIsNoEndOfInput)
 
 TEST(Terminal, OutsideCanonicalModeCtrlDIsAByteOfTheLine)
 {
-    TerminalSession session = start_at_terminal("reverse_letters", {.polling_reads = true});
+    TerminalSession session = start_at_terminal("reverse_letters", {.typing = Typing::polling});
     ASSERT_TRUE(wait_for_screen(session, text_prompt));
     type(session, "a\x04z\n");
     EXPECT_EQ(end_session(session), exited(0));
@@ -159,5 +161,56 @@ TEST(Terminal, OutsideCanonicalModeCtrlDIsAByteOfTheLine)
                                          "a\r\n"))
         << session.screen;
 }
+
+}  // namespace
+
+namespace {
+
+// Outside canonical mode Enter gives CR, and a terminal in newline mode or a slow line
+// may send an LF after it, in the same read or a later one: the LF belongs to the line
+// end either way, as it does in a pipe.
+struct LateLf {
+    std::string name;
+    Typing typing;
+    bool apart;  // the LF comes in a later read than its CR
+};
+
+std::ostream& operator<<(std::ostream& out, const LateLf& c) { return out << c.name; }
+
+class LfAfterCr : public testing::TestWithParam<LateLf> {};
+
+TEST_P(LfAfterCr, BelongsToTheLineEnd)
+{
+    const LateLf& c = GetParam();
+    TerminalSession two = start_at_terminal("order_two_words", {.typing = c.typing});
+    ASSERT_TRUE(wait_for_screen(two, first_word_prompt));
+    type(two, c.apart ? "b\r" : "b\r\n");
+    ASSERT_TRUE(wait_for_screen(two, second_word_prompt));
+    if (c.apart) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        type(two, "\n");
+    }
+    type(two, "a\r\n");
+    EXPECT_EQ(end_session(two), exited(0));
+    EXPECT_TRUE(two.screen.ends_with("a, b\r\n")) << testing::PrintToString(two.screen);
+
+    TerminalSession three = start_at_terminal("order_three_words", {.typing = c.typing});
+    ASSERT_TRUE(wait_for_screen(three, first_word_prompt));
+    type(three, "c\r\n");
+    ASSERT_TRUE(wait_for_screen(three, second_word_prompt));
+    type(three, c.apart ? "b\r" : "b\r\n");
+    ASSERT_TRUE(wait_for_screen(three, third_word_prompt));
+    if (c.apart) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        type(three, "\n");
+    }
+    type(three, "a\r\n");
+    EXPECT_EQ(end_session(three), exited(0));
+    EXPECT_TRUE(three.screen.ends_with("a, b, c, \b\b \r\n")) << testing::PrintToString(three.screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, LfAfterCr,
+    testing::Values(LateLf{"RawTogether", Typing::raw, false}, LateLf{"RawApart", Typing::raw, true},
+        LateLf{"BytesTogether", Typing::bytes, false}, LateLf{"BytesApart", Typing::bytes, true}));
 
 }  // namespace
