@@ -98,14 +98,41 @@ std::pair<int, int> loopback_connection()
 
 }  // namespace
 
-// The programs of this build, or those of the folder that CONSOLE_PROGRAM_DIR names (an
-// earlier build, to see a test fail there).
+namespace {
+
+std::string setting(const char* name, const std::string& otherwise)
+{
+    const char* const value = std::getenv(name);
+    return value != nullptr ? value : otherwise;
+}
+
+}  // namespace
+
+// The programs of this build, or those of the folder that CONSOLE_PROGRAM_DIR names:
+// an earlier build, to see a test fail there, or a Windows build, whose programs end
+// in CONSOLE_PROGRAM_SUFFIX (.exe), and run through CONSOLE_PROGRAM_RUNNER (wine).
 std::string program_path(const std::string& program)
 {
     if (program.find('/') != std::string::npos)
         return program;
-    const char* const folder = std::getenv("CONSOLE_PROGRAM_DIR");
-    return std::string(folder != nullptr ? folder : PROGRAM_DIR) + "/" + program;
+    return setting("CONSOLE_PROGRAM_DIR", PROGRAM_DIR) + "/" + program + setting("CONSOLE_PROGRAM_SUFFIX", "");
+}
+
+bool windows_programs() { return setting("CONSOLE_PROGRAM_SUFFIX", "") == ".exe"; }
+
+std::string reference_path(const std::string& program)
+{
+    return setting("CONSOLE_REFERENCE_DIR", REFERENCE_DIR) + "/" + program + setting("CONSOLE_PROGRAM_SUFFIX", "");
+}
+
+std::vector<std::string> program_command(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> words;
+    if (const std::string runner = setting("CONSOLE_PROGRAM_RUNNER", ""); !runner.empty())
+        words.push_back(runner);
+    words.push_back(program_path(program));
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return words;
 }
 
 std::string temporary_path(const std::string& name)
@@ -138,7 +165,7 @@ std::string read_file(const std::string& path)
 
 Child start(const Launch& launch)
 {
-    const std::string path = program_path(launch.program);
+    const std::vector<std::string> command = program_command(launch.program, launch.arguments);
     int in_pipe[2] = {-1, -1};
     int out_pipe[2] = {-1, -1};
     std::string in_path;
@@ -232,8 +259,7 @@ Child start(const Launch& launch)
         std::vector<char*> words;
         for (const std::string& word : launch.wrapper)
             words.push_back(const_cast<char*>(word.c_str()));
-        words.push_back(const_cast<char*>(path.c_str()));
-        for (const std::string& word : launch.arguments)
+        for (const std::string& word : command)
             words.push_back(const_cast<char*>(word.c_str()));
         words.push_back(nullptr);
         char* no_environment[] = {nullptr};

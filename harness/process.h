@@ -46,7 +46,14 @@ struct Child {
     int errors = -1;  // read end of standard error, when captured
 };
 
+// The path of a program of the build (a name) or of one given by its path.
 std::string program_path(const std::string& program);
+// Whether the programs are those of a Windows build, run through wine.
+bool windows_programs();
+// The path of a reference program of the build.
+std::string reference_path(const std::string& program);
+// The words that start a program, with its arguments.
+std::vector<std::string> program_command(const std::string& program, const std::vector<std::string>& arguments);
 Child start(const Launch& launch);
 // Reads until size bytes have come or the output ends.
 std::string read_output(Child& child, std::size_t size);

@@ -15,7 +15,7 @@
 TerminalSession start_at_terminal(
     const std::string& program, TerminalModes modes, const std::vector<std::string>& arguments)
 {
-    const std::string path = program_path(program);
+    const std::vector<std::string> command = program_command(program, arguments);
     TerminalSession session;
     session.pid = forkpty(&session.master, nullptr, nullptr, nullptr);
     if (session.pid < 0)
@@ -37,15 +37,20 @@ TerminalSession start_at_terminal(
         if (modes.typing == Typing::raw)
             cfmakeraw(&settings);
         tcsetattr(STDIN_FILENO, TCSANOW, &settings);
+        if (!modes.output_path.empty()) {
+            const int file = open(modes.output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(file, STDOUT_FILENO);
+            close(file);
+        }
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
         signal(SIGINT, SIG_DFL);
-        std::vector<char*> words{const_cast<char*>(path.c_str())};
-        for (const std::string& argument : arguments)
-            words.push_back(const_cast<char*>(argument.c_str()));
+        std::vector<char*> words;
+        for (const std::string& word : command)
+            words.push_back(const_cast<char*>(word.c_str()));
         words.push_back(nullptr);
-        execv(path.c_str(), words.data());
+        execv(words[0], words.data());
         _exit(127);
     }
     fcntl(session.master, F_SETFD, FD_CLOEXEC);
@@ -77,6 +82,18 @@ bool read_screen(TerminalSession& session, const std::string& expected, double s
 }
 
 }  // namespace
+
+bool wait_until_console_has_terminal(TerminalSession& session)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (termios settings{}; tcgetattr(session.master, &settings) == 0; usleep(10000)) {
+        if ((settings.c_lflag & ICANON) == 0)
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            break;
+    }
+    return false;
+}
 
 bool wait_for_screen(TerminalSession& session, const std::string& expected, double seconds)
 {

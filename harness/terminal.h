@@ -36,11 +36,16 @@ struct TerminalModes {
     // Output processing on, as a terminal usually has it (an LF is shown as CR LF);
     // off, the bytes shown are exactly those written and echoed.
     bool output_processing = false;
+    // Standard output to this file instead of the terminal, when not empty.
+    std::string output_path{};
 };
 
 // Starts program, with arguments, with the terminal as its standard input and output.
 TerminalSession start_at_terminal(
     const std::string& program, TerminalModes modes = {}, const std::vector<std::string>& arguments = {});
+// Waits until a Windows program's console (wine's) has taken the terminal over, out of
+// canonical mode: keys typed before would reach the terminal's own line editing.
+bool wait_until_console_has_terminal(TerminalSession& session);
 // Reads what the terminal shows until it holds expected, or until seconds pass.
 bool wait_for_screen(TerminalSession& session, const std::string& expected, double seconds = 10);
 void type(TerminalSession& session, const std::string& keys);

@@ -52,14 +52,7 @@ set(STATUS_202 [=[.TP
 the stack budget of 16384 bytes is exhausted
 ]=])
 
-set(ALL_PAGES [=[
-.BR knight_tours (1),
-.BR power_linear (1),
-.BR power_halving (1),
-.BR fibonacci (1),
-.BR order_two_words (1),
-.BR order_three_words (1),
-.BR count_words (1),
-.BR squeeze_spaces (1),
-.BR reverse_letters (1),
-.BR reverse_words (1)]=])
+# Every page, for SEE ALSO.
+list(TRANSFORM CONSOLE_PROGRAMS PREPEND ".BR " OUTPUT_VARIABLE ALL_PAGES)
+list(TRANSFORM ALL_PAGES APPEND " (1)")
+list(JOIN ALL_PAGES ",\n" ALL_PAGES)

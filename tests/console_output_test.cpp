@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string probe = std::string(REFERENCE_DIR) + "/console_probe";
+const std::string probe = reference_path("console_probe");
 
 std::string probe_output()
 {
@@ -58,31 +58,53 @@ std::string field_sweep_output()
 // Short fields are built in place even where they cross the end of a block.
 TEST(Fields, AreWholeWhereverTheyMeetTheEndOfABlock)
 {
-    const std::string sweep = std::string(REFERENCE_DIR) + "/field_sweep";
-    const Result result = run(sweep, "");
+    const Result result = run(reference_path("field_sweep"), "");
     EXPECT_EQ(result.exit, exited(0));
     EXPECT_TRUE(result.output == field_sweep_output()) << first_difference(result.output, field_sweep_output());
-    TerminalSession session = start_at_terminal(sweep);
+}
+
+TEST(Fields, AreWholeWhereverTheyMeetTheEndOfABlockAtATerminal)
+{
+    TerminalSession session = start_at_terminal(reference_path("field_sweep"));
     EXPECT_EQ(end_session(session), exited(0));
     EXPECT_TRUE(session.screen == field_sweep_output()) << first_difference(session.screen, field_sweep_output());
 }
 
 // ---- The location in the error report ----
 
-// The source line that a reported location names, through addr2line.
+// The first line that a shell command writes.
+std::string first_line_of(const std::string& command)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    char line[512] = {};
+    if (pipe == nullptr)
+        return "";
+    if (std::fgets(line, sizeof line, pipe) == nullptr)
+        line[0] = '\0';
+    pclose(pipe);
+    std::string text = line;
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+// The source line that a reported location names, by the README's recipe: addr2line
+// of one less than the location; for a Windows program, of one less than the location
+// above the image's base, which objdump tells.
 std::string source_line_of(const std::string& program, const std::string& output)
 {
     const std::string location = output.substr(output.size() - 12, 9);  // HHHH:LLLL
-    const unsigned long offset = std::stoul(location.substr(0, 4) + location.substr(5, 4), nullptr, 16);
-    char address[32];
-    std::snprintf(address, sizeof address, "0x%lx", offset - 1);
-    const std::string command = "addr2line -e " + program_path(program) + " " + address;
-    FILE* pipe = popen(command.c_str(), "r");
-    char line[512] = {};
-    if (pipe == nullptr || std::fgets(line, sizeof line, pipe) == nullptr)
-        return "";
-    pclose(pipe);
-    std::string place = line;  // FILE:LINE
+    const std::string path = program_path(program);
+    unsigned long long address = std::stoull(location.substr(0, 4) + location.substr(5, 4), nullptr, 16) - 1;
+    std::string tools;
+    if (windows_programs()) {
+        tools = "x86_64-w64-mingw32-";
+        address += std::stoull(first_line_of(tools + "objdump -p " + path + " | sed -n 's/^ImageBase[[:space:]]*//p'"),
+            nullptr, 16);
+    }
+    char hexadecimal[32];
+    std::snprintf(hexadecimal, sizeof hexadecimal, "0x%llx", address);
+    const std::string place = first_line_of(tools + "addr2line -e " + path + " " + hexadecimal);  // FILE:LINE
     const auto colon = place.rfind(':');
     FILE* source = std::fopen(place.substr(0, colon).c_str(), "r");
     if (source == nullptr)

@@ -165,7 +165,7 @@ TEST_P(NetworkFaults, HaveCodesOfTheirOwn)
     const auto& [fault, workload] = GetParam();
     if (geteuid() != 0)
         GTEST_SKIP() << "a network of the test's own needs root";
-    const Result result = run({.program = std::string(REFERENCE_DIR) + "/failing_output",
+    const Result result = run({.program = reference_path("failing_output"),
         .input = workload.input,
         .output_kind = OutputKind::dev_null,
         .arguments = {fault.kind, program_path(workload.program)},

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string literal = std::string(REFERENCE_DIR) + "/knight_tours_literal";
+const std::string literal = reference_path("knight_tours_literal");
 
 TEST(Search, SameAsTheLiteralSearchForSmallBoards)
 {

@@ -143,7 +143,7 @@ TEST(Tours, SizeFiveWhole)
 // the corner, and the same bytes as those of a search with other cuts.
 TEST(Tours, FirstTenThousandOfSizeEightAsBySearchWithOtherCuts)
 {
-    const std::string reference = first_tours(std::string(REFERENCE_DIR) + "/knight_tours_degrees", "8\r\n", 10000);
+    const std::string reference = first_tours(reference_path("knight_tours_degrees"), "8\r\n", 10000);
     ASSERT_NE(reference, "");
     const std::string shipped = first_tours("knight_tours", "8\r\n", 10000);
     EXPECT_TRUE(shipped == reference);

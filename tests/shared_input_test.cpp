@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, InputGivenBack,
         GivenBack{"StackRunsOut", "power_linear", "2\r\n2000\r\nnext\r\n", 9, exited(202)},
         GivenBack{"OutputFails", "order_two_words", "a\r\nb\r\nc\r\n", 6, exited(EBADF), 0, OutputKind::closed},
         GivenBack{"Interrupt", "knight_tours", "7\r\nnext\r\n", 3, exited(255), SIGINT},
-        GivenBack{"Terminate", "knight_tours", "7\r\nnext\r\n", 3, killed_by(SIGTERM), SIGTERM}));
+        GivenBack{"Terminate", "knight_tours", "7\r\nnext\r\n", 3, killed_by(SIGTERM), SIGTERM}),
+    [](const testing::TestParamInfo<GivenBack>& info) { return info.param.name; });
 
 // Two programs in turn on one file of answers, as { a; b; } < answers runs them.
 TEST(InputGivenBack, TheNextProgramReadsOnWhereTheFirstStopped)

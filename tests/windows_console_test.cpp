@@ -1,0 +1,137 @@
+// The Windows programs at a console: wine gives a program started at a pseudo-terminal
+// a console of its own, whose standard output is a character device and whose typed
+// lines arrive with CR LF, and turns Ctrl-C into the console's interrupt. Wine draws
+// the console with escape sequences of its own, so the tests read the text it shows.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "dialogue.h"
+#include "expect.h"
+#include "process.h"
+#include "terminal.h"
+
+namespace {
+
+using namespace dialogue;
+
+// The text the console shows: without wine's cursor sequences, a move to the right
+// made blanks.
+std::string shown_text(const std::string& screen)
+{
+    std::string text;
+    for (std::size_t at = 0; at < screen.size();) {
+        if (screen[at] != '\x1b' || at + 1 >= screen.size() || screen[at + 1] != '[') {
+            text += screen[at++];
+            continue;
+        }
+        std::size_t end = at + 2;
+        while (end < screen.size() && !(screen[end] >= '@' && screen[end] <= '~'))
+            ++end;
+        const std::string parameters = screen.substr(at + 2, end - at - 2);
+        if (end < screen.size() && screen[end] == 'C')
+            text += std::string(parameters.empty() ? 1 : std::stoul(parameters), ' ');
+        at = end + 1;
+    }
+    return text;
+}
+
+// Reads what the terminal shows until its text holds expected, or seconds pass.
+bool wait_for_shown(TerminalSession& session, const std::string& expected, double seconds = 10)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (shown_text(session.screen).find(expected) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        wait_for_screen(session, "\x01", 0.02);  // reads what comes meanwhile
+    }
+    return true;
+}
+
+class WindowsConsole : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!windows_programs())
+            GTEST_SKIP() << "for the programs of a Windows build (the terminal tests cover Linux)";
+    }
+
+    // Starts program at the console, once the console has the terminal.
+    TerminalSession start(const std::string& program, const TerminalModes& modes = {})
+    {
+        TerminalSession session = start_at_terminal(program, modes);
+        EXPECT_TRUE(wait_until_console_has_terminal(session));
+        return session;
+    }
+};
+
+TEST_F(WindowsConsole, PromptShowsBeforeTheReadAndATypedLineEndsWithCrLf)
+{
+    TerminalSession session = start("knight_tours");
+    ASSERT_TRUE(wait_for_shown(session, tours_prompt));
+    type(session, "3\r");
+    ASSERT_TRUE(wait_for_shown(session, tours_prompt + "3\r\n" + tours_prompt));
+    type(session, "4\r");
+    EXPECT_EQ(end_session(session), exited(0));
+    EXPECT_EQ(shown_text(session.screen), tours_prompt + "3\r\n" + tours_prompt + "4\r\nNalezeno celkem 0 reseni.\r\n");
+}
+
+TEST_F(WindowsConsole, TypedLineIsReadAsALine)
+{
+    TerminalSession session = start("reverse_words");
+    ASSERT_TRUE(wait_for_shown(session, text_prompt));
+    type(session, "Dobry den svete\r");
+    EXPECT_EQ(end_session(session), exited(0));
+    EXPECT_EQ(shown_text(session.screen), words_title + text_prompt + "Dobry den svete\r\nText pozpatku: svete den Dobry\r\n");
+}
+
+TEST_F(WindowsConsole, CtrlCWhileWaitingEndsWith255)
+{
+    TerminalSession session = start("count_words");
+    ASSERT_TRUE(wait_for_shown(session, sentence_prompt));
+    type(session, "\x03");
+    EXPECT_EQ(end_session(session), exited(255));
+    EXPECT_EQ(shown_text(session.screen), count_title + sentence_prompt);
+}
+
+// Every operation is passed on at the console: what it shows when Ctrl-C comes is a
+// prefix of the trace.
+TEST_F(WindowsConsole, CtrlCWhileTracingEndsWith255AfterAPrefix)
+{
+    const std::string reference = first_output("fibonacci", "40\r\n", 1 << 20);
+    TerminalSession session = start("fibonacci");
+    ASSERT_TRUE(wait_for_shown(session, n_prompt));
+    type(session, "40\r");
+    ASSERT_TRUE(wait_for_shown(session, "Fib(2)\r\n"));
+    type(session, "\x03");
+    EXPECT_EQ(end_session(session), exited(255));
+    std::string shown = shown_text(session.screen);
+    const std::string echo = "40\r\n";
+    ASSERT_EQ(shown.find(echo), fibonacci_title.size() + n_prompt.size());
+    shown.erase(shown.find(echo), echo.size());
+    EXPECT_TRUE(shown == reference.substr(0, shown.size())) << first_difference(shown, reference);
+    EXPECT_GT(shown.size(), fibonacci_title.size() + n_prompt.size());
+}
+
+// Typed at the console, with the output going to a file: Ctrl-C passes on what was
+// collected. Each empty line brings the prompt back; the title and four prompts are 98
+// bytes, all still in the block when Ctrl-C comes.
+TEST_F(WindowsConsole, CtrlCPassesTheCollectedOutputOn)
+{
+    const std::string path = temporary_path("collected");
+    TerminalSession session = start("count_words", {.output_path = path});
+    for (int line = 0; line < 3; ++line) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        type(session, "\r");
+    }
+    ASSERT_TRUE(wait_for_shown(session, "\r\n\r\n\r\n"));  // the echo of the three lines
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(read_file(path), "");
+    type(session, "\x03");
+    EXPECT_EQ(end_session(session), exited(255));
+    EXPECT_EQ(read_file(path), count_title + sentence_prompt + sentence_prompt + sentence_prompt + sentence_prompt);
+}
+
+}  // namespace

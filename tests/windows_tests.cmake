@@ -1,0 +1,72 @@
+# The tests of a Windows build made here, which run under wine: the unit tests as
+# Windows programs (CMAKE_CROSSCOMPILING_EMULATOR), and the end-to-end cases of the
+# Linux build that hold on Windows too, from the same tables, run by the end-to-end
+# tests built for this machine against the .exe files.
+
+include(ExternalProject)
+ExternalProject_Add(end_to_end_runner
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${CMAKE_BINARY_DIR}/runner
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DEND_TO_END_RUNNER=ON
+             -DWARNINGS_AS_ERRORS=${WARNINGS_AS_ERRORS}
+  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target program_tests
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  USES_TERMINAL_BUILD ON)
+add_dependencies(end_to_end_runner ${CONSOLE_PROGRAMS} knight_tours_literal knight_tours_degrees console_probe
+  field_sweep)
+
+# The cases that hold on Windows: the Linux build runs them all, and more that need
+# POSIX signals, /proc or Linux's limits.
+set(windows_cases
+  *Texts.*
+  *Traces.*
+  PowerHalving.*
+  *FibonacciDepth.*
+  Fibonacci.*
+  *Dialogue.*
+  Tours.SizeFiveWhole
+  Tours.FirstTenThousandOfSizeEightAsBySearchWithOtherCuts
+  Tours.FirstTourOfSizeSevenComesWhileTheSearchGoesOn
+  Search.*
+  *EndOfInput.*
+  *LoneCrOnALivePipe.*
+  Files.*
+  OddBytes.*
+  *CtrlZ.*
+  LongInput.*
+  Fields.AreRightAlignedInTheirWidthAndNeverCut
+  Fields.AreWholeWhereverTheyMeetTheEndOfABlock
+  *Location.*
+  *InterruptWhileWriting.*
+  *OutputFaults.ClosedOutput*
+  *OutputFaults.DeviceRefusingEveryWrite*
+  *OutputFaults.ReaderGoingAway*
+  *OutputFaults.FullDisk*
+  InputGivenBack.*
+  Ends/InputGivenBack.AtEveryEnd/Finish
+  Ends/InputGivenBack.AtEveryEnd/LoneCarriageReturn
+  Ends/InputGivenBack.AtEveryEnd/BlankLinesBeforeTheAnswer
+  Ends/InputGivenBack.AtEveryEnd/LongLine
+  Ends/InputGivenBack.AtEveryEnd/CtrlZIsNeverUsed
+  Ends/InputGivenBack.AtEveryEnd/BadNumber
+  Ends/InputGivenBack.AtEveryEnd/StackRunsOut
+  Ends/InputGivenBack.AtEveryEnd/OutputFails
+  Ends/InputGivenBack.AtEveryEnd/Interrupt
+  WindowsConsole.*)
+list(JOIN windows_cases ":" windows_filter)
+
+# Shards of the cases, run side by side, as a program under wine takes a second to start.
+set(shards 16)
+math(EXPR last_shard "${shards} - 1")
+foreach(shard RANGE ${last_shard})
+  add_test(NAME EndToEnd.Shard${shard} COMMAND ${CMAKE_BINARY_DIR}/runner/tests/program_tests
+           --gtest_filter=${windows_filter})
+  set_tests_properties(EndToEnd.Shard${shard} PROPERTIES TIMEOUT 900 ENVIRONMENT
+    "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};CONSOLE_PROGRAM_DIR=${CMAKE_BINARY_DIR}/bin;CONSOLE_REFERENCE_DIR=${CMAKE_BINARY_DIR}/reference;CONSOLE_PROGRAM_SUFFIX=.exe;CONSOLE_PROGRAM_RUNNER=${CMAKE_BINARY_DIR}/wine")
+endforeach()
+
+# The whole size-6 run against the digest of the literal search's output.
+add_test(NAME KnightTours.SizeSixWholeMatchesTheLiteralSearch
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/size_six_digest.sh ${CMAKE_BINARY_DIR}/wine $<TARGET_FILE:knight_tours>)
+set_tests_properties(KnightTours.SizeSixWholeMatchesTheLiteralSearch PROPERTIES TIMEOUT 900)
