@@ -1,12 +1,16 @@
 #!/bin/sh
-# Renders every manual page in the folder given and fails on any warning.
+# Renders the manual page of every program given, from the folder given, and fails on
+# any warning or a page missing.
+#
+#   man_pages.sh FOLDER PROGRAM...
 set -u
 command -v man >/dev/null 2>&1 || { echo "man is not installed"; exit 77; }
 pages=$1
+shift
 status=0
-count=0
-for page in "$pages"/*.1; do
-  count=$((count + 1))
+for program in "$@"; do
+  page=$pages/$program.1
+  [ -f "$page" ] || { echo "missing: the page of $program"; status=1; continue; }
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || warnings="man failed: $warnings"
   if [ -n "$warnings" ]; then
     echo "$page:"
@@ -14,5 +18,4 @@ for page in "$pages"/*.1; do
     status=1
   fi
 done
-[ "$count" -eq 10 ] || { echo "expected a page for each of the 10 programs, found $count"; exit 1; }
 exit $status

@@ -21,8 +21,7 @@ fi
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$package" "$root"
-for program in knight_tours power_linear power_halving fibonacci order_two_words order_three_words count_words \
-    squeeze_spaces reverse_letters reverse_words; do
+for program in $(cat "$build/programs.txt"); do
   [ -x "$root/usr/bin/$program" ] || { echo "missing: /usr/bin/$program"; exit 1; }
   file "$root/usr/bin/$program" | grep -q ', stripped' || { echo "not stripped: /usr/bin/$program"; exit 1; }
   [ -f "$root/usr/share/man/man1/$program.1.gz" ] || { echo "missing: the manual page of $program"; exit 1; }
