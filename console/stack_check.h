@@ -8,11 +8,12 @@
 
 // The free budget must exceed frame + stack_reserve; said of the bytes in use with the
 // frame, the test and the charge share one sum (a few instructions in every call). The
-// place is noted only when the guard fails: caller is the guard's return address.
-[[gnu::always_inline]] inline void check_and_charge(int frame, const void* caller)
+// place is noted only when the guard fails: always inlined into a guard, the return
+// address it takes is the guard's.
+[[gnu::always_inline]] inline void check_and_charge(int frame)
 {
     if (stack_used() + frame >= stack_budget - stack_reserve) [[unlikely]] {
-        note_caller(caller);
+        note_caller(__builtin_return_address(0));
         end_with_error(error_stack);
     }
     stack_charge(frame);

@@ -5,6 +5,6 @@
 int console_detail::stack_in_use = 0;
 
 // Runs on entry to every routine; stays a call, so that a failing guard names its place.
-[[gnu::noinline]] void stack_guard(int frame) { check_and_charge(frame, __builtin_return_address(0)); }
+[[gnu::noinline]] void stack_guard(int frame) { check_and_charge(frame); }
 
 void say_what_was_measured() {}

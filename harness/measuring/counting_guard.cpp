@@ -16,7 +16,7 @@ unsigned long long guards = 0;
 [[gnu::noinline]] void stack_guard(int frame)
 {
     ++guards;
-    check_and_charge(frame, __builtin_return_address(0));
+    check_and_charge(frame);
 }
 
 void say_what_was_measured() { std::fprintf(stderr, "guards %llu\n", guards); }
