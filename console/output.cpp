@@ -11,6 +11,7 @@
 
 #include "ending.h"
 #include "platform.h"
+#include "short_text.h"
 
 namespace {
 
@@ -85,6 +86,29 @@ void end_operation()
         pass_on_or_fail();
 }
 
+// Copies a field of size bytes; those of 8 to 32 bytes, most of them, without a call
+// (fibonacci 32: 0.62 billion instructions so, 0.64 through memcpy).
+void copy_field(unsigned char* to, const unsigned char* from, int size)
+{
+    const auto at_most = [&](std::size_t piece) {
+        std::memcpy(to, from, piece);
+        std::memcpy(to + size - piece, from + size - piece, piece);
+    };
+    if (size > 16 && size <= 32)
+        at_most(16);
+    else if (size >= 8 && size <= 16)
+        at_most(8);
+    else
+        std::memcpy(to, from, static_cast<std::size_t>(size));
+}
+
+// A field with blanks before it, or one that fills the block.
+[[gnu::noinline]] void put_long_field(const unsigned char* bytes, int size, int width)
+{
+    collect_blanks(std::max(width - size, 0));
+    collect(bytes, size);
+}
+
 // ---- Short fields ----
 // A character, a line end or a number of at most spare_room bytes is built where it
 // goes, on a run of blanks; when it fills the block, the full block is passed on and
@@ -124,15 +148,6 @@ void end_short_field(int total)
         pass_on_after_short_field(filled);
 }
 
-// The numbers below 100 in two columns: a blank before a single digit.
-constexpr auto blank_led_pairs = [] {
-    std::array<std::array<unsigned char, 2>, 100> pairs{};
-    for (int number = 0; number < 100; ++number)
-        pairs[number] = {static_cast<unsigned char>(number < 10 ? ' ' : '0' + number / 10),
-            static_cast<unsigned char>('0' + number % 10)};
-    return pairs;
-}();
-
 // Any number, in any field.
 [[gnu::noinline]] void put_any_number(std::uint64_t magnitude, bool negative, int width)
 {
@@ -154,8 +169,15 @@ void start_output(bool to_device)
 
 void put_field(const unsigned char* bytes, int size, int width)
 {
-    collect_blanks(std::max(width - size, 0));
-    collect(bytes, size);
+    // Most fields have no blanks and fit the block, a trace line or a prompt: they are
+    // copied here (fibonacci 32: 0.64 billion instructions so, 0.90 through collect).
+    const int filled = filled_now();
+    if (width <= size && size < out_capacity - filled) [[likely]] {
+        copy_field(out_bytes + filled, bytes, size);
+        publish(filled + size);
+    } else {
+        put_long_field(bytes, size, width);
+    }
     end_operation();
 }
 
@@ -169,9 +191,9 @@ void put_number(std::uint64_t magnitude, bool negative, int width)
         const int total = std::max(width, size);
         unsigned char* const place = short_field_place();
         if (total >= 2)
-            std::memcpy(place + total - 2, blank_led_pairs[magnitude].data(), 2);
+            std::memcpy(place + total - 2, two_columns[magnitude].data(), 2);
         else
-            place[0] = blank_led_pairs[magnitude][1];
+            place[0] = two_columns[magnitude][1];
         end_short_field(total);
         return;
     }

@@ -2,6 +2,7 @@
 #include "short_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 ShortText to_short_text(std::string_view bytes)
@@ -48,4 +49,23 @@ void delete_text(ShortText& text, std::int16_t start, std::int16_t count)
     const int kept_after = text.length - (start - 1) - removed;
     std::memmove(text.chars + start - 1, text.chars + start - 1 + removed, static_cast<std::size_t>(kept_after));
     text.length = static_cast<std::uint8_t>(text.length - removed);
+}
+
+void append_number(ShortText& text, std::int32_t value)
+{
+    // One or two digits, as most trace arguments have, from the table.
+    if (value >= 0 && value < 100 && text.length + 2 <= short_text_capacity) {
+        const auto& pair = two_columns[value];
+        if (value >= 10)
+            text.chars[text.length++] = pair[0];
+        text.chars[text.length++] = pair[1];
+        return;
+    }
+    char digits[11];
+    char* at = digits;
+    const auto bits = static_cast<std::uint32_t>(value);
+    if (value < 0)
+        *at++ = '-';
+    at = std::to_chars(at, digits + sizeof digits, value < 0 ? 0u - bits : bits).ptr;
+    append_text(text, std::string_view(digits, static_cast<std::size_t>(at - digits)));
 }

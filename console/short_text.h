@@ -2,7 +2,9 @@
 // Positions count from 1. Bytes are compared and searched as unsigned values.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 constexpr int short_text_capacity = 255;
@@ -37,3 +39,31 @@ std::int16_t find_text(const ShortText& pattern, const ShortText& text);
 
 // Removes count bytes from start, in place.
 void delete_text(ShortText& text, std::int16_t start, std::int16_t count);
+
+// ---- Laying a text out ----
+// So that a line can be written in one operation. Each appends what the output
+// operation of the same kind writes at width 0, cut at the capacity.
+
+// Inline, so that a literal is copied by its size known here.
+inline void append_text(ShortText& text, std::string_view bytes)
+{
+    const std::size_t room = short_text_capacity - text.length;
+    const std::size_t size = bytes.size() <= room ? bytes.size() : room;
+    if (bytes.size() <= room)
+        std::memcpy(text.chars + text.length, bytes.data(), bytes.size());
+    else
+        std::memcpy(text.chars + text.length, bytes.data(), room);
+    text.length = static_cast<std::uint8_t>(text.length + size);
+}
+
+void append_number(ShortText& text, std::int32_t value);
+
+// The numbers 0 to 99 in two columns, a blank before a single digit: small numbers laid
+// out from a table, in fields of the output and of the programs' own texts.
+constexpr auto two_columns = [] {
+    std::array<std::array<unsigned char, 2>, 100> pairs{};
+    for (int number = 0; number < 100; ++number)
+        pairs[number] = {static_cast<unsigned char>(number < 10 ? ' ' : '0' + number / 10),
+            static_cast<unsigned char>('0' + number % 10)};
+    return pairs;
+}();

@@ -8,6 +8,7 @@ namespace {
 
 std::uint16_t N;  // the answer modulo 65536
 std::int32_t result;
+ShortText trace_line;  // the call trace line of the call under way, laid out whole
 
 // Stack charges of Fib: parameter N (2); local frame: its result (4). While the
 // second recursive call runs, the value of the first (4) is held pending.
@@ -16,14 +17,24 @@ constexpr int Fib_frame = 4;
 constexpr int pending_first_value = 4;
 constexpr int main_frame = 0;
 
+// The call trace line is laid out whole and written in one operation: at a console, or
+// any character device, every operation is a write of its own, and one write a line
+// makes the trace there several times faster. Laying it out is part of Fib's own work,
+// which charges nothing; kept out of line, so that Fib's own frame stays small.
+[[gnu::noinline]] void lay_out_trace_line(std::uint16_t N)
+{
+    trace_line.length = 0;
+    append_text(trace_line, "Volana fukce Fib(");
+    append_number(trace_line, std::int32_t{N});
+    append_text(trace_line, ")\r\n");
+}
+
 std::int32_t Fib(std::uint16_t N)
 {
     stack_charge(Fib_call);
     stack_guard(Fib_frame);
-    write_text("Volana fukce Fib(", 0);
-    write_number(std::int32_t{N}, 0);
-    write_char(')', 0);
-    end_line();
+    lay_out_trace_line(N);
+    write_text(trace_line, 0);
     std::int32_t value = 1;
     if (N > 2) {
         const std::int32_t first = Fib(static_cast<std::uint16_t>(N - 2));

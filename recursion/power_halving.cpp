@@ -10,6 +10,7 @@ namespace {
 std::int32_t X;
 std::uint16_t N;  // the answer modulo 65536
 std::int32_t result;
+ShortText trace_line;  // the call trace line of the call under way, laid out whole
 
 // Stack charges of X_NA_N: parameters X (4) and N (2); local frame: its result (4)
 // and half (4).
@@ -17,16 +18,26 @@ constexpr int X_NA_N_call = 4 + 2 + return_address + saved_frame;
 constexpr int X_NA_N_frame = 4 + 4;
 constexpr int main_frame = 0;
 
+// The call trace line is laid out whole and written in one operation: at a console, or
+// any character device, every operation is a write of its own, and one write a line
+// makes the trace there several times faster. Laying it out is part of X_NA_N's own
+// work, which charges nothing; kept out of line, so that X_NA_N's own frame stays small.
+[[gnu::noinline]] void lay_out_trace_line(std::int32_t X, std::uint16_t N)
+{
+    trace_line.length = 0;
+    append_text(trace_line, "Volana fukce X_NA_N(");
+    append_number(trace_line, X);
+    append_text(trace_line, ", ");
+    append_number(trace_line, std::int32_t{N});
+    append_text(trace_line, ")\r\n");
+}
+
 std::int32_t X_NA_N(std::int32_t X, std::uint16_t N)
 {
     stack_charge(X_NA_N_call);
     stack_guard(X_NA_N_frame);
-    write_text("Volana fukce X_NA_N(", 0);
-    write_number(X, 0);
-    write_text(", ", 0);
-    write_number(std::int32_t{N}, 0);
-    write_char(')', 0);
-    end_line();
+    lay_out_trace_line(X, N);
+    write_text(trace_line, 0);
     std::int32_t value = 1;
     if (N > 1 && (N & 1) == 1) {
         value = wrap_product(X_NA_N(X, static_cast<std::uint16_t>(N - 1)), X);
