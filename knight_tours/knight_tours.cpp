@@ -48,6 +48,14 @@ bool more_than_one(Cells cells) { return (cells & (cells - 1)) != 0; }
 bool more_than_two(Cells cells) { return more_than_one(cells & (cells - 1)); }
 
 int cells_on_board;       // column_count × row_count
+// While so many cells are left, passed_through_too_often is looked at. It pays on the
+// largest board only, before a move of several: size 8's first 100,000 tours take 0.394
+// billion instructions and 2,654,421 cells with it from 24 cells left (0.394 from 20,
+// 0.403 from 16, 0.406 from 28), 0.484 billion and 3,471,501 cells without; size 7's
+// first 20,000, 51.1 million with it from 24, 51.0 without. Looked at before the one
+// move worth trying as well, it makes the visit keep more registers: size 6, 1.46
+// billion instead of 1.38.
+int passages_looked_at_from;
 Cells neighbours_of[64];  // the cells a knight's move away
 Cells last_colour;        // the cells of the colour of a tour's last cell
 Cells not_last_colour;    // and those of the other colour
@@ -59,6 +67,7 @@ struct MoveOrder {
     std::uint8_t turn_to[64];
 };
 MoveOrder move_order[64];
+std::uint8_t* board_place[64];  // board[column][row] of each cell
 
 // What is known once the k-th cell of the path has been taken: the cell, the free cells
 // (not on the path), how many free neighbours each cell has, and the moves from the
@@ -75,30 +84,18 @@ Step steps[8 * 8 + 1];
 // ---- The tour block ----
 // The block of the last tour as it is written: the line end before it, the tour's
 // number, ". reseni" and its line end, then the board's lines with every cell in a
-// field of three at a fixed place. Consecutive tours share the first cells of their
-// path, so from one tour to the next only the number and the cells entered since
-// change. A size-8 block with a 20-digit number is 240 bytes: it fits a text.
+// field of three at a fixed place. A visit writes its step's two digits into the field
+// of its cell, so the block always holds the current path, and from one tour to the
+// next only the number is counted up. A size-8 block with a 20-digit number is 240
+// bytes: it fits a text.
 
 ShortText tour_block;
-int number_digits;                 // of the tour's number in the block
-int board_start;                   // where the board's lines begin in the block
-int field_place[64];               // where each cell's field begins in the board's lines
-std::uint8_t lowest_step_entered;  // the lowest step entered since the block was written
-constexpr std::uint8_t no_step_entered = 255;
+int number_digits;                    // of the tour's number in the block
+unsigned char* step_digits_of[64];   // where the last two characters of each cell's field are
 
 constexpr std::string_view tour_title = ". reseni\r\n";
 constexpr int field_size = 3;
 constexpr int first_digit = 2;  // after the line end before the block
-
-// The last two characters of the field of each step: a blank before a single digit.
-// A field's first character is always a blank, as steps have at most two digits.
-constexpr auto step_digits = [] {
-    std::array<std::array<unsigned char, 2>, 65> digits{};
-    for (int step = 0; step <= 64; ++step)
-        digits[step] = {
-            static_cast<unsigned char>(step < 10 ? ' ' : '0' + step / 10), static_cast<unsigned char>('0' + step % 10)};
-    return digits;
-}();
 
 // ---- The cuts: parts of visit_cell's own work, which charge nothing ----
 // Before a move is made, its target cell is taken into the next step, and the cuts
@@ -130,6 +127,31 @@ Cells must_be_last(const FreeDegrees& degrees, Cells next) { return degrees.one 
 
 // More than one cell must be last, or one of the wrong colour.
 bool last_cell_impossible(Cells last) { return ((last & (last - 1)) | (last & not_last_colour)) != 0; }
+
+// A free cell away from the knight with two free neighbours is passed through by every
+// tour from here, by both its edges, unless it is the last cell; and a cell takes at
+// most two edges of a path. So no tour is left when a free cell is the neighbour of
+// four such cells; or of three, when none of them can be the last (the cell that must
+// be last is known already, or this one has the last cell's colour, so its neighbours
+// have not); or of two, when it is also the one free neighbour of the cell that must
+// be last.
+[[gnu::noinline]] bool passed_through_too_often(const Step& step, int cell)
+{
+    const Cells next = neighbours_of[cell] & step.free;
+    const Cells last = must_be_last(free_degrees(step), next);
+    const Cells two_free_neighbours
+        = step.free & ~step.zero_bit[1] & step.zero_bit[0] & step.zero_bit[2] & step.zero_bit[3];
+    Cells once = 0, twice = 0, three_times = 0, four_times = 0;  // cells by such neighbours, at least
+    for (Cells passed = two_free_neighbours & ~next; passed != 0; passed &= passed - 1) {
+        const Cells around = neighbours_of[std::countr_zero(passed)] & step.free;
+        four_times |= three_times & around;
+        three_times |= twice & around;
+        twice |= once & around;
+        once |= around;
+    }
+    const Cells last_ones_neighbour = last == 0 ? 0 : neighbours_of[std::countr_zero(last)] & step.free;
+    return (four_times | (three_times & (last != 0 ? step.free : last_colour)) | (twice & last_ones_neighbour)) != 0;
+}
 
 // A neighbour of the knight with one free neighbour must be the next cell or the last.
 // All the knight's neighbours share a colour, so one of them can be the last only when
@@ -169,7 +191,7 @@ Cells forced_moves(const FreeDegrees& degrees, Cells next, Cells last)
 // that falls by one is at most 7: it is 0 afterwards in every neighbour. Gives whether
 // a tour may go through the cell: it is the last one, or some move from it is worth
 // trying.
-[[gnu::always_inline]] inline bool take_into_step(int k, int cell)
+[[gnu::always_inline]] inline bool take_into_step(int k, int cell, bool look_at_passages)
 {
     Step* const after = steps + k;
     const Step* const before = after - 1;
@@ -184,23 +206,27 @@ Cells forced_moves(const FreeDegrees& degrees, Cells next, Cells last)
     after->zero_bit[3] = before->zero_bit[3] | neighbours;
     const int cells_left = cells_on_board - k;
     after->worth_trying = cells_left == 0 ? 0 : moves_worth_trying(*after, cell, cells_left);
+    if (look_at_passages && after->worth_trying != 0 && cells_left >= passages_looked_at_from
+        && passed_through_too_often(*after, cell))
+        after->worth_trying = 0;
     return cells_left == 0 || after->worth_trying != 0;
 }
 
 // Every path begins in the corner, the first step.
-void take_corner_into_first_step() { take_into_step(1, cell_of(1, 1)); }
+void take_corner_into_first_step() { take_into_step(1, cell_of(1, 1), false); }
 
 // Lays out the neighbours of every cell and the sets of the empty board, and takes
-// the corner into the first step; part of clear_board's own work, which charges
-// nothing.
+// the corner into the first step.
 void lay_out_neighbours()
 {
     cells_on_board = column_count * row_count;
+    passages_looked_at_from = cells_on_board == 64 ? 24 : cells_on_board + 1;
     steps[0] = {};
     last_colour = 0;
     for (int column = 1; column <= column_count; ++column) {
         for (int row = 1; row <= row_count; ++row) {
             const int cell = cell_of(column, row);
+            board_place[cell] = &board[column][row];
             int count = 0;
             neighbours_of[cell] = 0;
             for (int turn = 0; turn < move_count; ++turn) {
@@ -231,7 +257,8 @@ void lay_out_neighbours()
     take_corner_into_first_step();
 }
 
-// ---- Bringing the tour block up to date: part of print_tour's own work ----
+
+// ---- The tour block: part of visit_cell's and print_tour's own work ----
 
 void put_line_end(unsigned char*& at)
 {
@@ -239,8 +266,8 @@ void put_line_end(unsigned char*& at)
     *at++ = '\n';
 }
 
-// Lays the whole block out from tour_count and board. Rare (the first tour, and a
-// number that gains a digit): kept out of line, so that the search's frames stay small.
+// Lays the whole block out from tour_count and board. Rare (before the search, and when
+// the number gains a digit): kept out of line, so that the search's frames stay small.
 [[gnu::noinline]] void lay_out_tour_block()
 {
     char digits[20];
@@ -250,12 +277,11 @@ void put_line_end(unsigned char*& at)
     put_line_end(at);
     at = std::copy(number.begin(), number.end(), at);
     at = std::copy(tour_title.begin(), tour_title.end(), at);
-    board_start = static_cast<int>(at - tour_block.chars);
     for (int row = 1; row <= row_count; ++row) {
         for (int column = 1; column <= column_count; ++column, at += field_size) {
-            field_place[cell_of(column, row)] = static_cast<int>(at - tour_block.chars) - board_start;
             at[0] = ' ';
-            std::memcpy(at + 1, step_digits[board[column][row]].data(), 2);
+            step_digits_of[cell_of(column, row)] = at + 1;
+            std::memcpy(at + 1, two_columns[board[column][row]].data(), 2);
         }
         put_line_end(at);
     }
@@ -276,12 +302,16 @@ bool count_up_number()
     return false;
 }
 
-// Rewrites the fields of the cells entered at lowest_step or later.
-void rewrite_cells_entered_since(int lowest_step)
+// The step's digits in the field of the cell just entered.
+void enter_in_block(int cell, int step) { std::memcpy(step_digits_of[cell], two_columns[step].data(), 2); }
+
+// Prepares the search on the cleared board: the neighbours of every cell, the sets of
+// the empty board and the corner's first step, and the tour block of no tour yet. Part
+// of the main block's own work, which charges nothing.
+void prepare_search()
 {
-    unsigned char* const fields = tour_block.chars + board_start;
-    for (int step = lowest_step; step <= cells_on_board; ++step)
-        std::memcpy(fields + field_place[steps[step].cell] + 1, step_digits[step].data(), 2);
+    lay_out_neighbours();
+    lay_out_tour_block();
 }
 
 // ---- The routines ----
@@ -293,7 +323,6 @@ void clear_board()
     for (int column = 1; column <= column_count; ++column)
         for (int row = 1; row <= row_count; ++row)
             board[column][row] = 0;
-    lay_out_neighbours();
     stack_release(loop_routine_call + loop_routine_frame);
 }
 
@@ -302,11 +331,8 @@ void print_tour()
     stack_charge(loop_routine_call);
     stack_guard(loop_routine_frame);
     ++tour_count;
-    if (tour_count == 1 || !count_up_number())
+    if (!count_up_number())
         lay_out_tour_block();
-    else
-        rewrite_cells_entered_since(lowest_step_entered);
-    lowest_step_entered = no_step_entered;
     write_text(tour_block, 0);
     stack_release(loop_routine_call + loop_routine_frame);
 }
@@ -316,9 +342,9 @@ void visit_cell(std::uint8_t column, std::uint8_t row);
 // Parts of visit_cell's own work: the move to the cell to, made when a tour may go
 // through it, and the moves to several cells, in the order of the moves (rarer, and
 // kept out of line so that the visit keeps few registers to save).
-[[gnu::always_inline]] inline void try_move(int to)
+[[gnu::always_inline]] inline void try_move(int to, bool look_at_passages)
 {
-    if (take_into_step(move_counter + 1, to))
+    if (take_into_step(move_counter + 1, to, look_at_passages))
         visit_cell(column_of(to), row_of(to));
 }
 
@@ -328,32 +354,35 @@ void visit_cell(std::uint8_t column, std::uint8_t row);
     for (; worth != 0; worth &= worth - 1)
         turns |= 1u << move_order[from].turn_to[std::countr_zero(worth)];
     for (; turns != 0; turns &= turns - 1)
-        try_move(move_order[from].neighbour[std::countr_zero(turns)]);
+        try_move(move_order[from].neighbour[std::countr_zero(turns)], true);
 }
 
 // Its caller has taken the cell into the steps (take_into_step), so that
-// steps[move_counter] holds the moves from it worth trying.
-void visit_cell(std::uint8_t column, std::uint8_t row)
+// steps[move_counter] holds it and the moves from it worth trying. The board and the
+// tour block are reached through the step's cell, read again after the calls, not
+// through column and row: then nothing is kept across a call (size 6: 1.26 billion
+// instructions for the search alone so, 1.40 through column and row).
+void visit_cell([[maybe_unused]] std::uint8_t column, [[maybe_unused]] std::uint8_t row)
 {
     stack_charge(visit_cell_call);
     stack_guard(visit_cell_frame);
     ++move_counter;
-    board[column][row] = move_counter;
-    if (move_counter < lowest_step_entered)
-        lowest_step_entered = move_counter;
-    if (move_counter == column_count * row_count) {
+    const Step& step = steps[move_counter];
+    *board_place[step.cell] = move_counter;
+    enter_in_block(step.cell, move_counter);
+    if (move_counter == cells_on_board) {
         print_tour();
     } else {
-        // Each call leaves the board as it found it, so the moves worth trying stay the
-        // same from one move to the next. One of them needs no ordering.
-        const Step& step = steps[move_counter];
+        // A deeper call writes only the steps after its own, so the moves worth trying
+        // from this one stay the same from one move to the next. One of them needs no
+        // ordering.
         const Cells worth = step.worth_trying;
         if (more_than_one(worth))
             try_moves_in_order(step.cell, worth);
         else if (worth != 0)
-            try_move(std::countr_zero(worth));
+            try_move(std::countr_zero(worth), false);
     }
-    board[column][row] = 0;
+    *board_place[steps[move_counter].cell] = 0;
     --move_counter;
     stack_release(visit_cell_call + visit_cell_frame);
 }
@@ -379,6 +408,7 @@ int main()
     clear_board();
     move_counter = 0;
     tour_count = 0;
+    prepare_search();
     visit_cell(1, 1);
     write_text("Nalezeno celkem ", 0);
     write_number(tour_count, 0);

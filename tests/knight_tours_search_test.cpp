@@ -74,6 +74,6 @@ TEST_P(CellsVisited, AreNoMoreThanToday)
 
 INSTANTIATE_TEST_SUITE_P(Searches, CellsVisited,
     testing::Values(Visits{"SizeFive", "5\r\n", 0, 4963}, Visits{"SizeSix", "6\r\n", 0, 9898501},
-        Visits{"SizeEightFirstTenThousandTours", "8\r\n", 10000, 408524}));
+        Visits{"SizeEightFirstTenThousandTours", "8\r\n", 10000, 293520}));
 
 }  // namespace
