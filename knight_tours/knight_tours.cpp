@@ -72,7 +72,9 @@ std::uint8_t* board_place[64];  // board[column][row] of each cell
 // What is known once the k-th cell of the path has been taken: the cell, the free cells
 // (not on the path), how many free neighbours each cell has, and the moves from the
 // cell worth trying. The counts are kept as their four bits in four sets, each holding
-// the cells whose count has a 0 in that bit: counting down then needs no negation.
+// the cells whose count has a 0 in that bit: counting down then needs no negation,
+// which plain x86-64 has no single instruction for (size 6, the search alone: 1.28
+// billion instructions so, 1.34 with the sets of the 1 bits).
 struct alignas(64) Step {
     Cells free;
     Cells zero_bit[4];
@@ -172,7 +174,8 @@ Cells forced_moves(const FreeDegrees& degrees, Cells next, Cells last)
 
 // The knight's free neighbours worth a move: those through which a tour may still go.
 // Inlined, as the whole of take_into_step, into the search, where it runs for every
-// move (the calls would cost a seventh of the search).
+// move (the calls would cost a seventh of the search). GCC inlines it anyway; Clang
+// only when told to (the search alone: 1.28 billion so, 1.53 with plain inline).
 [[gnu::always_inline]] inline Cells moves_worth_trying(const Step& step, int cell, int cells_left)
 {
     const Cells next = neighbours_of[cell] & step.free;
@@ -193,6 +196,7 @@ Cells forced_moves(const FreeDegrees& degrees, Cells next, Cells last)
 // trying.
 [[gnu::always_inline]] inline bool take_into_step(int k, int cell, bool look_at_passages)
 {
+    // Reached through pointers: 1.28 billion so, 1.29 through steps[k] and steps[k - 1].
     Step* const after = steps + k;
     const Step* const before = after - 1;
     after->cell = cell;
