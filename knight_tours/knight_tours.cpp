@@ -67,7 +67,10 @@ struct MoveOrder {
     std::uint8_t turn_to[64];
 };
 MoveOrder move_order[64];
-std::uint8_t* board_place[64];  // board[column][row] of each cell
+// board[column][row] of each cell. This table and step_digits_of below hold pointers,
+// not offsets from board and the block: with offsets the visit keeps their bases in
+// registers (size 6, the search alone: 1.40 billion instructions, 1.28 so).
+std::uint8_t* board_place[64];
 
 // What is known once the k-th cell of the path has been taken: the cell, the free cells
 // (not on the path), how many free neighbours each cell has, and the moves from the
