@@ -22,9 +22,9 @@ namespace {
 struct Deepest {
     const char* program;
     std::string input;
-    int status;       // its own end: 202, or 0; -1 for a run that ends only when asked
-    long from_kb;     // the limits tried, upwards in steps of 4 KB
-    double seconds;   // how long a run takes, within which the request comes
+    int status;      // its own end: 202, or 0; -1 for a run that ends only when asked
+    long from_kb;    // the limits tried, upwards in steps of 4 KB
+    double seconds;  // how long a run takes, within which the request comes
 };
 
 // Its own end, or the end the request asks for; or, for a request that came before
@@ -68,10 +68,10 @@ int main(int argc, char** argv)
     const bool empty_environment = argc <= 2 || std::string(argv[2]) != "inherited";
     signal(SIGPIPE, SIG_IGN);
     std::mt19937 random(20261225);
-    const std::vector<Deepest> cases = {{"fibonacci", "5000\r\n", 202, 44, 0.003},
-        {"power_linear", "2\r\n2000\r\n", 202, 36, 0.003}, {"knight_tours", "8\r\n", -1, 12, 0.02},
-        {"reverse_words", std::string(300, 'w') + "\r\n", 0, 8, 0.002},
-        {"order_three_words", "c\r\nb\r\na\r\n", 0, 8, 0.002}};
+    const std::vector<Deepest> cases
+        = {{"fibonacci", "5000\r\n", 202, 44, 0.003}, {"power_linear", "2\r\n2000\r\n", 202, 36, 0.003},
+            {"knight_tours", "8\r\n", -1, 12, 0.02}, {"reverse_words", std::string(300, 'w') + "\r\n", 0, 8, 0.002},
+            {"order_three_words", "c\r\nb\r\na\r\n", 0, 8, 0.002}};
     std::printf("%d runs at each limit, %s environment\n", runs, empty_environment ? "an empty" : "this");
     for (const Deepest& c : cases) {
         for (long kb = c.from_kb;; kb += 4) {

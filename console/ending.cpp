@@ -17,7 +17,8 @@ void end_with_report(int code)
 {
     begin_report();
     unsigned char report[report_size];
-    const int size = format_report(static_cast<std::uint8_t>(code), image_offset(console_detail::operation_caller), report);
+    const int size
+        = format_report(static_cast<std::uint8_t>(code), image_offset(console_detail::operation_caller), report);
     (void)write_output(report, size);
     end_with_status(code);
 }

@@ -210,7 +210,8 @@ Wait wait_until_ready(int descriptor, short events)
     const int result = ppoll(&ready, 1, limit_ms < 0 ? nullptr : &limit, &during);
     const int error = errno;
     sigprocmask(SIG_SETMASK, &before, nullptr);
-    return {result < 0 && error != EINTR ? error : 0, result > 0, result > 0 && (ready.revents & (POLLHUP | POLLERR)) != 0};
+    return {
+        result < 0 && error != EINTR ? error : 0, result > 0, result > 0 && (ready.revents & (POLLHUP | POLLERR)) != 0};
 }
 
 // ---- Reading ----

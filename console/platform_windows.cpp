@@ -206,8 +206,8 @@ void start_platform(const InputStream& input)
     LARGE_INTEGER start{};
     if (GetFileType(in) == FILE_TYPE_DISK && SetFilePointerEx(in, LARGE_INTEGER{}, &start, FILE_CURRENT))
         input_start = start.QuadPart;
-    DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &main_thread, 0, FALSE,
-        DUPLICATE_SAME_ACCESS);
+    DuplicateHandle(
+        GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &main_thread, 0, FALSE, DUPLICATE_SAME_ACCESS);
     SetConsoleCtrlHandler(on_console_event, TRUE);
 }
 

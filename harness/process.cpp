@@ -35,13 +35,6 @@ const bool broken_pipes_ignored = (signal(SIGPIPE, SIG_IGN), true);
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
 
-std::string input_file(const std::string& bytes)
-{
-    const std::string path = temporary_path("input");
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
 void write_all(int fd, const std::string& bytes)
 {
     std::size_t done = 0;
@@ -155,6 +148,13 @@ std::string temporary_path(const std::string& name)
     return folder + "/" + std::to_string(++serial) + "-" + name;
 }
 
+std::string file_holding(const std::string& name, const std::string& bytes)
+{
+    const std::string path = temporary_path(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
 std::string read_file(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -170,7 +170,7 @@ Child start(const Launch& launch)
     int out_pipe[2] = {-1, -1};
     std::string in_path;
     if (launch.input_kind == InputKind::file)
-        in_path = input_file(launch.input);
+        in_path = file_holding("input", launch.input);
     if (launch.input_kind == InputKind::pipe && pipe2(in_pipe, O_CLOEXEC) != 0)
         fail("pipe");
     if (launch.output_kind == OutputKind::pipe && pipe2(out_pipe, O_CLOEXEC) != 0)

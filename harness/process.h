@@ -106,8 +106,10 @@ std::string first_output(const std::string& program, const std::string& input, s
 Result run(const Launch& launch);
 Result run(const std::string& program, const std::string& input);
 
-// A file in a fresh temporary folder, removed with the folder when the test ends.
+// A file in a fresh temporary folder, removed with the folder when the process ends.
 std::string temporary_path(const std::string& name);
+// A new such file holding bytes.
+std::string file_holding(const std::string& name, const std::string& bytes);
 std::string read_file(const std::string& path);
 
 #include <ostream>

@@ -47,7 +47,7 @@ Cells only(int cell) { return Cells{1} << cell; }
 bool more_than_one(Cells cells) { return (cells & (cells - 1)) != 0; }
 bool more_than_two(Cells cells) { return more_than_one(cells & (cells - 1)); }
 
-int cells_on_board;       // column_count × row_count
+int cells_on_board;  // column_count × row_count
 // While so many cells are left, passed_through_too_often is looked at. It pays on the
 // largest board only, before a move of several: size 8's first 100,000 tours take 0.394
 // billion instructions and 2,654,421 cells with it from 24 cells left (0.394 from 20,
@@ -95,8 +95,8 @@ Step steps[8 * 8 + 1];
 // bytes: it fits a text.
 
 ShortText tour_block;
-int number_digits;                    // of the tour's number in the block
-unsigned char* step_digits_of[64];   // where the last two characters of each cell's field are
+int number_digits;                  // of the tour's number in the block
+unsigned char* step_digits_of[64];  // where the last two characters of each cell's field are
 
 constexpr std::string_view tour_title = ". reseni\r\n";
 constexpr int field_size = 3;
@@ -263,7 +263,6 @@ void lay_out_neighbours()
     not_last_colour = steps[0].free & ~last_colour;
     take_corner_into_first_step();
 }
-
 
 // ---- The tour block: part of visit_cell's and print_tour's own work ----
 

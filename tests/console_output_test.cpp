@@ -99,8 +99,8 @@ std::string source_line_of(const std::string& program, const std::string& output
     std::string tools;
     if (windows_programs()) {
         tools = "x86_64-w64-mingw32-";
-        address += std::stoull(first_line_of(tools + "objdump -p " + path + " | sed -n 's/^ImageBase[[:space:]]*//p'"),
-            nullptr, 16);
+        address += std::stoull(
+            first_line_of(tools + "objdump -p " + path + " | sed -n 's/^ImageBase[[:space:]]*//p'"), nullptr, 16);
     }
     char hexadecimal[32];
     std::snprintf(hexadecimal, sizeof hexadecimal, "0x%llx", address);

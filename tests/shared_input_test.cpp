@@ -20,12 +20,7 @@ namespace {
 using namespace dialogue;
 
 // A file holding bytes, open for reading at its start.
-int file_of(const std::string& bytes)
-{
-    const std::string path = temporary_path("answers");
-    std::ofstream(path, std::ios::binary) << bytes;
-    return open(path.c_str(), O_RDONLY | O_CLOEXEC);
-}
+int file_of(const std::string& bytes) { return open(file_holding("answers", bytes).c_str(), O_RDONLY | O_CLOEXEC); }
 
 struct GivenBack {
     std::string name;
@@ -146,7 +141,7 @@ TEST_P(LfOfTheLastLineEnd, IsGivenBackWhenTheReadThatBringsItIsCut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, LfOfTheLastLineEnd,
-    testing::Values(CutRead{"Interrupted", "signal=SIGINT", exited(255)},
-        CutRead{"Failing", "error=EIO", exited(EIO)}));
+    testing::Values(
+        CutRead{"Interrupted", "signal=SIGINT", exited(255)}, CutRead{"Failing", "error=EIO", exited(EIO)}));
 
 }  // namespace

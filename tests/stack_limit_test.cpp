@@ -19,8 +19,8 @@ struct DeepestRun {
     std::string name;
     std::string program;
     std::string input;
-    long stack_kb;  // the limit that the README states
-    int status;     // how the run ends by itself; -1: it does not, in practice
+    long stack_kb;   // the limit that the README states
+    int status;      // how the run ends by itself; -1: it does not, in practice
     double seconds;  // how long it runs before that, within which a request comes
 };
 
@@ -40,10 +40,8 @@ TEST_P(AtTheStatedStackLimit, EveryRunEndsAsItShould)
     std::mt19937 random(20261225);
     std::uniform_real_distribution<double> moment(0, r.seconds);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        Child child = start({.program = r.program,
-            .input = r.input,
-            .stack_limit_kb = r.stack_kb,
-            .empty_environment = true});
+        Child child
+            = start({.program = r.program, .input = r.input, .stack_limit_kb = r.stack_kb, .empty_environment = true});
         const int request = r.status < 0 || attempt % 2 == 1 ? (attempt % 4 < 2 ? SIGINT : SIGTERM) : 0;
         if (request != 0) {
             std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
@@ -51,7 +49,8 @@ TEST_P(AtTheStatedStackLimit, EveryRunEndsAsItShould)
         }
         const std::string output = read_all_output(child);
         const Exit exit = wait_for(child);
-        const bool as_asked = request != 0 && (exit == killed_by(request) || (request == SIGINT && exit == exited(255)));
+        const bool as_asked
+            = request != 0 && (exit == killed_by(request) || (request == SIGINT && exit == exited(255)));
         ASSERT_TRUE(as_asked || (r.status >= 0 && exit == exited(r.status))) << "attempt " << attempt << ": " << exit;
         if (exit == exited(202)) {
             ASSERT_TRUE(ends_with_report(output, 202)) << "attempt " << attempt;

@@ -84,7 +84,8 @@ TEST_F(WindowsConsole, TypedLineIsReadAsALine)
     ASSERT_TRUE(wait_for_shown(session, text_prompt));
     type(session, "Dobry den svete\r");
     EXPECT_EQ(end_session(session), exited(0));
-    EXPECT_EQ(shown_text(session.screen), words_title + text_prompt + "Dobry den svete\r\nText pozpatku: svete den Dobry\r\n");
+    EXPECT_EQ(shown_text(session.screen),
+        words_title + text_prompt + "Dobry den svete\r\nText pozpatku: svete den Dobry\r\n");
 }
 
 TEST_F(WindowsConsole, CtrlCWhileWaitingEndsWith255)
