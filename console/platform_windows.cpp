@@ -88,13 +88,15 @@ int read_failure(int code) { return code == no_room ? 28 : code; }
 // The system runs the handler on a thread of its own for each event, while the
 // program's one thread goes on. So the first request stops that thread where it is
 // (SuspendThread, made sure by GetThreadContext): in the program's code or the
-// library's, which take no lock, or waiting in a system call. From there it shares the
-// output block with the main thread as a signal handler does on POSIX: while the main
-// thread was writing the block, it lets it go on and leaves the end to it (the main
-// thread calls end_if_requested right after its write), so no byte is written twice or
-// lost; otherwise it passes the collected output on itself, the main thread standing
-// still, and ends the program. A repeated request ends the program once the output
-// has taken no byte for half a second.
+// library's, which take no lock, or waiting in a system call. Only then is the request
+// noted, so that the main thread can never be stopped while it ends by the request
+// itself. From there it shares the output block with the main thread as a signal
+// handler does on POSIX: while the main thread was writing the block, or ending, it
+// lets it go on and leaves the end to it (the main thread calls end_if_requested right
+// after its write), so no byte is written twice or lost; otherwise it passes the
+// collected output on itself, the main thread standing still, and ends the program.
+// A repeated request ends the program once the output has taken no byte for half a
+// second.
 
 constexpr int asked_by_interrupt = 1;
 constexpr int asked_by_closing = 2;
@@ -102,7 +104,9 @@ constexpr int interrupt_status = 255;
 constexpr std::uint64_t stuck_after_ms = 500;
 
 HANDLE main_thread = nullptr;
-std::atomic<int> requested{0};  // how the first request asked, 0 before it
+std::atomic<bool> answering{false};  // a first request has come
+std::atomic<int> requested{0};       // how it asked, noted once the main thread has stopped
+std::atomic<bool> main_ending{false};
 std::atomic<bool> reporting{false};
 std::atomic<std::uint64_t> moved_at_ms{0};  // the first request, or the output's last move since
 
@@ -156,9 +160,9 @@ void give_back_input()
 {
     for (;;) {
         const std::uint64_t since = GetTickCount64() - moved_at_ms.load(std::memory_order_relaxed);
-        if (since >= stuck_after_ms)
+        if (since >= stuck_after_ms && requested.load() != 0)
             end_by_request();
-        Sleep(static_cast<DWORD>(stuck_after_ms - since));
+        Sleep(since >= stuck_after_ms ? 1 : static_cast<DWORD>(stuck_after_ms - since));
     }
 }
 
@@ -174,15 +178,16 @@ void stop_main_thread()
 BOOL WINAPI on_console_event(DWORD event)
 {
     const int asked = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT ? asked_by_interrupt : asked_by_closing;
-    int none = 0;
-    if (!requested.compare_exchange_strong(none, asked))
+    if (answering.exchange(true))
         end_once_stuck();
     moved_at_ms.store(GetTickCount64(), std::memory_order_relaxed);
     stop_main_thread();
-    if (reporting.load() || passing_on_now()) {
+    requested.store(asked);
+    if (main_ending.load() || reporting.load() || passing_on_now()) {
         ResumeThread(main_thread);
-        // The main thread ends the program after its write. Returning would let the
-        // system end it at once after a closing event, so only the interrupt returns.
+        // The main thread ends the program after its write, or is ending it. Returning
+        // would let the system end it at once after a closing event, so only the
+        // interrupt returns.
         if (asked == asked_by_interrupt)
             return TRUE;
         Sleep(INFINITE);
@@ -271,6 +276,7 @@ void begin_report() { reporting.store(true); }
 
 void end_process(int status)
 {
+    main_ending.store(true);
     give_back_input();
     ExitProcess(static_cast<UINT>(status));
 }
