@@ -61,34 +61,6 @@ void bind(int target, int fd)
     }
 }
 
-// A TCP connection on the loopback with the segment size of an Ethernet link and
-// small buffers, so that the program's writes meet a full socket soon and a socket
-// that takes part of a write: gives the near end (for the program) and the far end.
-std::pair<int, int> loopback_connection()
-{
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || listen(listener, 1) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        fail("listen");
-    const int segment = 1448, send_buffer = 16384, receive_buffer = 4096;
-    setsockopt(listener, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
-    const int near_end = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    setsockopt(near_end, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
-    setsockopt(near_end, SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
-    if (connect(near_end, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        fail("connect");
-    const int far_end = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    if (far_end < 0)
-        fail("accept");
-    setsockopt(far_end, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
-    close(listener);
-    return {near_end, far_end};
-}
-
 }  // namespace
 
 namespace {
@@ -128,6 +100,34 @@ std::vector<std::string> program_command(const std::string& program, const std::
     return words;
 }
 
+// A TCP connection on the loopback with the segment size of an Ethernet link and
+// small buffers, so that the program's writes meet a full socket soon and a socket
+// that takes part of a write: gives the near end (for the program) and the far end.
+std::pair<int, int> loopback_connection()
+{
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || listen(listener, 1) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        fail("listen");
+    const int segment = 1448, send_buffer = 16384, receive_buffer = 4096;
+    setsockopt(listener, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+    const int near_end = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    setsockopt(near_end, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+    setsockopt(near_end, SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
+    if (connect(near_end, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        fail("connect");
+    const int far_end = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (far_end < 0)
+        fail("accept");
+    setsockopt(far_end, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
+    close(listener);
+    return {near_end, far_end};
+}
+
 std::string temporary_path(const std::string& name)
 {
     static std::string folder;
@@ -163,126 +163,151 @@ std::string read_file(const std::string& path)
     return bytes.str();
 }
 
-Child start(const Launch& launch)
+namespace {
+
+// The parent's ends of the pipes and sockets that a child is given, made before the
+// fork; -1 where there is none.
+struct Ends {
+    int input[2] = {-1, -1};   // the child reads [0], the test writes [1]
+    int output[2] = {-1, -1};  // the test reads [0], the child writes [1]
+    int errors[2] = {-1, -1};
+    std::string input_path{};  // the file of the input, for InputKind::file
+};
+
+Ends make_ends(const Launch& launch)
 {
-    const std::vector<std::string> command = program_command(launch.program, launch.arguments);
-    int in_pipe[2] = {-1, -1};
-    int out_pipe[2] = {-1, -1};
-    std::string in_path;
+    Ends ends;
     if (launch.input_kind == InputKind::file)
-        in_path = file_holding("input", launch.input);
-    if (launch.input_kind == InputKind::pipe && pipe2(in_pipe, O_CLOEXEC) != 0)
+        ends.input_path = file_holding("input", launch.input);
+    if (launch.input_kind == InputKind::pipe && pipe2(ends.input, O_CLOEXEC) != 0)
         fail("pipe");
-    if (launch.output_kind == OutputKind::pipe && pipe2(out_pipe, O_CLOEXEC) != 0)
+    if (launch.output_kind == OutputKind::pipe && pipe2(ends.output, O_CLOEXEC) != 0)
         fail("pipe");
-    int error_pipe[2] = {-1, -1};
-    if (launch.capture_errors && pipe2(error_pipe, O_CLOEXEC) != 0)
+    if (launch.capture_errors && pipe2(ends.errors, O_CLOEXEC) != 0)
         fail("pipe");
     if (launch.output_kind == OutputKind::socket)
-        std::tie(out_pipe[1], out_pipe[0]) = loopback_connection();
-    if (launch.output_pipe_size > 0 && fcntl(out_pipe[1], F_SETPIPE_SZ, launch.output_pipe_size) < 0)
+        std::tie(ends.output[1], ends.output[0]) = loopback_connection();
+    if (launch.output_pipe_size > 0 && fcntl(ends.output[1], F_SETPIPE_SZ, launch.output_pipe_size) < 0)
         fail("F_SETPIPE_SZ");
-
     if (launch.nonblocking) {
-        for (int fd : {in_pipe[0], out_pipe[1]})
+        for (const int fd : {ends.input[0], ends.output[1]})
             if (fd >= 0)
                 fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
+    return ends;
+}
+
+// In the child: what standard input is to be, or -1 for none.
+int child_input(const Launch& launch, const Ends& ends)
+{
+    switch (launch.input_kind) {
+    case InputKind::file:
+        return open(ends.input_path.c_str(), O_RDONLY);
+    case InputKind::pipe:
+        return dup(ends.input[0]);
+    case InputKind::directory:
+        return open("/", O_RDONLY | O_DIRECTORY);
+    case InputKind::descriptor:
+        return dup(launch.input_descriptor);
+    case InputKind::closed:
+        break;
+    }
+    return -1;
+}
+
+// In the child: what standard output is to be, or -1 for none.
+int child_output(const Launch& launch, const Ends& ends)
+{
+    switch (launch.output_kind) {
+    case OutputKind::pipe:
+    case OutputKind::socket:
+        return dup(ends.output[1]);
+    case OutputKind::file:
+        return open(launch.output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    case OutputKind::dev_full:
+        return open("/dev/full", O_WRONLY);
+    case OutputKind::dev_null:
+        return open("/dev/null", O_WRONLY);
+    case OutputKind::closed:
+        break;
+    }
+    return -1;
+}
+
+void set_limit(int resource, long value)
+{
+    const rlimit limit{static_cast<rlim_t>(value), static_cast<rlim_t>(value)};
+    setrlimit(resource, &limit);
+}
+
+// In the child: the limits, the environment and the signals the program starts with.
+void set_up_child(const Launch& launch)
+{
+    for (const std::string& setting : launch.environment)
+        putenv(const_cast<char*>(setting.c_str()));
+    if (launch.file_size_limit >= 0)
+        set_limit(RLIMIT_FSIZE, launch.file_size_limit);
+    if (launch.stack_limit_kb > 0)
+        set_limit(RLIMIT_STACK, launch.stack_limit_kb * 1024);
+    set_limit(RLIMIT_CORE, 0);  // a signal that dumps core leaves nothing behind
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    if (launch.blocked_signal != 0)
+        sigaddset(&blocked, launch.blocked_signal);
+    sigprocmask(SIG_SETMASK, &blocked, nullptr);
+    for (int sig = 1; sig < NSIG; ++sig)
+        signal(sig, SIG_DFL);
+    if (launch.ignored_signal != 0)
+        signal(launch.ignored_signal, SIG_IGN);
+}
+
+// In the child: becomes the program, its wrapper first.
+[[noreturn]] void execute(const Launch& launch, const std::vector<std::string>& command)
+{
+    std::vector<char*> words;
+    for (const std::string& word : launch.wrapper)
+        words.push_back(const_cast<char*>(word.c_str()));
+    for (const std::string& word : command)
+        words.push_back(const_cast<char*>(word.c_str()));
+    words.push_back(nullptr);
+    char* no_environment[] = {nullptr};
+    if (launch.empty_environment)
+        execve(words[0], words.data(), no_environment);
+    else
+        execvp(words[0], words.data());
+    _exit(127);
+}
+
+// In the parent: keeps the test's ends, closes the child's.
+int keep(int (&pair)[2], int kept)
+{
+    if (pair[kept] >= 0)
+        close(pair[1 - kept]);
+    return pair[kept];
+}
+
+}  // namespace
+
+Child start(const Launch& launch)
+{
+    const std::vector<std::string> command = program_command(launch.program, launch.arguments);
+    Ends ends = make_ends(launch);
     const pid_t pid = fork();
     if (pid < 0)
         fail("fork");
     if (pid == 0) {
-        int in = -1;
-        switch (launch.input_kind) {
-        case InputKind::file:
-            in = open(in_path.c_str(), O_RDONLY);
-            break;
-        case InputKind::pipe:
-            in = dup(in_pipe[0]);
-            break;
-        case InputKind::closed:
-            in = -1;
-            break;
-        case InputKind::directory:
-            in = open("/", O_RDONLY | O_DIRECTORY);
-            break;
-        case InputKind::descriptor:
-            in = dup(launch.input_descriptor);
-            break;
-        }
-        int out = -1;
-        switch (launch.output_kind) {
-        case OutputKind::pipe:
-        case OutputKind::socket:
-            out = dup(out_pipe[1]);
-            break;
-        case OutputKind::file:
-            out = open(launch.output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            break;
-        case OutputKind::closed:
-            out = -1;
-            break;
-        case OutputKind::dev_full:
-            out = open("/dev/full", O_WRONLY);
-            break;
-        case OutputKind::dev_null:
-            out = open("/dev/null", O_WRONLY);
-            break;
-        }
-        bind(STDIN_FILENO, in);
-        bind(STDOUT_FILENO, out);
+        bind(STDIN_FILENO, child_input(launch, ends));
+        bind(STDOUT_FILENO, child_output(launch, ends));
         if (launch.capture_errors)
-            dup2(error_pipe[1], STDERR_FILENO);
-        for (const std::string& setting : launch.environment)
-            putenv(const_cast<char*>(setting.c_str()));
-        if (launch.file_size_limit >= 0) {
-            const rlimit limit{
-                static_cast<rlim_t>(launch.file_size_limit), static_cast<rlim_t>(launch.file_size_limit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        if (launch.stack_limit_kb > 0) {
-            const rlimit limit{
-                static_cast<rlim_t>(launch.stack_limit_kb) * 1024, static_cast<rlim_t>(launch.stack_limit_kb) * 1024};
-            setrlimit(RLIMIT_STACK, &limit);
-        }
-        const rlimit no_core_files{0, 0};  // a signal that dumps core leaves nothing behind
-        setrlimit(RLIMIT_CORE, &no_core_files);
-        sigset_t blocked;
-        sigemptyset(&blocked);
-        if (launch.blocked_signal != 0)
-            sigaddset(&blocked, launch.blocked_signal);
-        sigprocmask(SIG_SETMASK, &blocked, nullptr);
-        for (int sig = 1; sig < NSIG; ++sig)
-            signal(sig, SIG_DFL);
-        if (launch.ignored_signal != 0)
-            signal(launch.ignored_signal, SIG_IGN);
-        std::vector<char*> words;
-        for (const std::string& word : launch.wrapper)
-            words.push_back(const_cast<char*>(word.c_str()));
-        for (const std::string& word : command)
-            words.push_back(const_cast<char*>(word.c_str()));
-        words.push_back(nullptr);
-        char* no_environment[] = {nullptr};
-        if (launch.empty_environment)
-            execve(words[0], words.data(), no_environment);
-        else
-            execvp(words[0], words.data());
-        _exit(127);
+            dup2(ends.errors[1], STDERR_FILENO);
+        set_up_child(launch);
+        execute(launch, command);
     }
     Child child;
     child.pid = pid;
-    if (in_pipe[0] >= 0) {
-        close(in_pipe[0]);
-        child.input = in_pipe[1];
-    }
-    if (out_pipe[0] >= 0) {
-        close(out_pipe[1]);
-        child.output = out_pipe[0];
-    }
-    if (error_pipe[0] >= 0) {
-        close(error_pipe[1]);
-        child.errors = error_pipe[0];
-    }
+    child.input = keep(ends.input, 1);
+    child.output = keep(ends.output, 0);
+    child.errors = keep(ends.errors, 0);
     return child;
 }
 
@@ -469,6 +494,35 @@ Exit wait_for(Child& child, struct rusage* usage)
     return {false, WEXITSTATUS(status)};
 }
 
+namespace {
+
+// Reads standard output and standard error as they come, each to its end, so that a
+// child that fills one pipe while the other is read is never held.
+void read_both(Child& child, std::string& output, std::string& errors)
+{
+    pollfd ends[2] = {{child.output, POLLIN, 0}, {child.errors, POLLIN, 0}};
+    std::string* const into[2] = {&output, &errors};
+    char chunk[65536];
+    while (ends[0].fd >= 0 || ends[1].fd >= 0) {
+        if (poll(ends, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            fail("poll");
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (ends[i].fd < 0 || ends[i].revents == 0)
+                continue;
+            const ssize_t n = read(ends[i].fd, chunk, sizeof chunk);
+            if (n > 0)
+                into[i]->append(chunk, static_cast<std::size_t>(n));
+            else if (n == 0 || errno != EINTR)
+                ends[i].fd = -1;  // poll leaves a negative descriptor alone
+        }
+    }
+}
+
+}  // namespace
+
 Result run(const Launch& launch)
 {
     Child child = start(launch);
@@ -476,12 +530,9 @@ Result run(const Launch& launch)
     if (launch.input_kind == InputKind::pipe)
         feeder = std::thread([&child, &launch] { feed_input(child, launch.input, true); });
     Result result;
-    if (child.output >= 0)
-        result.output = read_all_output(child);
+    read_both(child, result.output, result.errors);
     if (feeder.joinable())
         feeder.join();
-    if (child.errors >= 0)
-        result.errors = read_all(child.errors);
     result.exit = wait_for(child);
     return result;
 }

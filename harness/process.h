@@ -4,6 +4,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 enum class InputKind { file, pipe, closed, directory, descriptor };
@@ -52,6 +53,9 @@ std::string program_path(const std::string& program);
 bool windows_programs();
 // The path of a reference program of the build.
 std::string reference_path(const std::string& program);
+// A TCP connection on the loopback with the segment size of an Ethernet link and small
+// buffers: gives the near end (for the program) and the far end (for the test).
+std::pair<int, int> loopback_connection();
 // The words that start a program, with its arguments.
 std::vector<std::string> program_command(const std::string& program, const std::vector<std::string>& arguments);
 Child start(const Launch& launch);

@@ -2,7 +2,8 @@
 # Makes the package of the programs' debug information, beside the package of the
 # stripped programs, as Debian does: each program's debug information under
 # /usr/lib/debug/.build-id/, where debuggers and addr2line look it up by the program's
-# build id.
+# build id. It is made here and not by CPack, because the debug package of CPack 3.25
+# lists absolute build paths in its md5sums, which lintian rejects.
 #
 #   debug_symbols.sh OUTPUT_DIR VERSION ARCHITECTURE MAINTAINER PROGRAM...
 set -eu
@@ -11,6 +12,7 @@ shift 4
 package=console-exercises-dbgsym
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
+chmod 755 "$root"  # the package's root, as the main package's
 ids=""
 for program in "$@"; do
   id=$(readelf -n "$program" | sed -n 's/^ *Build ID: \([0-9a-f]*\)$/\1/p')

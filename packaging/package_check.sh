@@ -1,8 +1,9 @@
 #!/bin/sh
 # Makes the Debian packages and the archive from a build and checks them: lintian finds
-# no error and no warning; the programs, stripped, and their compressed manual pages
-# unpack, and a program answers as expected; and, installed with the package of their
-# debug information, a reported error location turns into the source line.
+# no error and no warning; both packages' root folders are drwxr-xr-x; the programs,
+# stripped, and their compressed manual pages unpack, and a program answers as
+# expected; and, installed with the package of their debug information, a reported
+# error location turns into the source line.
 set -eu
 build=$1
 (cd "$build" && rm -f ./*.deb && cpack -G DEB >/dev/null 2>&1 && cpack -G TGZ >/dev/null 2>&1)
@@ -17,6 +18,11 @@ if command -v lintian >/dev/null 2>&1; then
 else
   echo "lintian is not installed: the packages are not linted"
 fi
+
+for deb in "$package" "$symbols"; do
+  mode=$(dpkg-deb -c "$deb" | sed -n 1p | cut -c1-10)
+  [ "$mode" = drwxr-xr-x ] || { echo "$(basename "$deb"): its root folder is $mode"; exit 1; }
+done
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

@@ -2,13 +2,11 @@
 // code as its exit status, never by a signal, and never hangs.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
-#include <netinet/in.h>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -328,20 +326,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, InputFaults,
 // the loopback whose far end delivers one line and then resets the connection.
 TEST(InputFaults, ReadFailingMidRunGivesItsCodeWithTheReport)
 {
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    const int near_end = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_EQ(connect(near_end, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const int far_end = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    ASSERT_GE(far_end, 0);
-    close(listener);
-
+    const auto [near_end, far_end] = loopback_connection();
     Launch l;
     l.program = "order_two_words";
     l.input_kind = InputKind::descriptor;
