@@ -2,10 +2,11 @@
 // ends as it should every time, with a request to end (SIGINT or SIGTERM, in turn)
 // sent at a random moment of each run, so that many come at the deepest point.
 //
-//   least_stack [runs [environment]]
+//   least_stack [runs [environment [program]]]
 //
 // runs: how many runs at each limit (2000); environment: "empty" (the default) starts
-// every run with no environment at all, "inherited" with this one's.
+// every run with no environment at all, "inherited" with this one's; program: only
+// that program's deepest run.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -66,14 +67,17 @@ int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 2000;
     const bool empty_environment = argc <= 2 || std::string(argv[2]) != "inherited";
+    const std::string only = argc > 3 ? argv[3] : "";
     signal(SIGPIPE, SIG_IGN);
     std::mt19937 random(20261225);
     const std::vector<Deepest> cases
-        = {{"fibonacci", "5000\r\n", 202, 44, 0.003}, {"power_linear", "2\r\n2000\r\n", 202, 36, 0.003},
+        = {{"fibonacci", "5000\r\n", 202, 44, 0.003}, {"power_linear", "2\r\n2000\r\n", 202, 24, 0.003},
             {"knight_tours", "8\r\n", -1, 12, 0.02}, {"reverse_words", std::string(300, 'w') + "\r\n", 0, 8, 0.002},
             {"order_three_words", "c\r\nb\r\na\r\n", 0, 8, 0.002}};
     std::printf("%d runs at each limit, %s environment\n", runs, empty_environment ? "an empty" : "this");
     for (const Deepest& c : cases) {
+        if (!only.empty() && only != c.program)
+            continue;
         for (long kb = c.from_kb;; kb += 4) {
             const int failed = failures(c, kb, runs, empty_environment, random);
             std::printf("%-18s %3ld KB  %5d of %d runs failed\n", c.program, kb, failed, runs);

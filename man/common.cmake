@@ -56,3 +56,186 @@ the stack budget of 16384 bytes is exhausted
 list(TRANSFORM CONSOLE_PROGRAMS PREPEND ".BR " OUTPUT_VARIABLE ALL_PAGES)
 list(TRANSFORM ALL_PAGES APPEND " (1)")
 list(JOIN ALL_PAGES ",\n" ALL_PAGES)
+
+# ---- The parts that differ between the platforms ----
+
+if(WIN32)
+
+set(PLATFORM_INTERRUPT "Ctrl-C or Ctrl-Break")
+
+set(PLATFORM_LINE_ENDS [=[
+At the console, Enter ends a line: a typed line arrives with CR LF.
+In a file or a pipe a line ends with CR (byte 13), and an LF (byte 10) right after
+the CR belongs to the same line end: the CR LF line ends of Notepad and of
+.B echo
+in
+.B cmd.exe
+are right.
+A lone LF is an ordinary byte there: a file with LF line ends, as some editors and
+tools write, is one line.
+A CR ends its line at once: the program acts on a line as soon as its CR has come.]=])
+
+set(PLATFORM_STANDARD_INPUT [=[
+A file given as standard input is left just after the last byte the program used (the
+LF of its last line end included), however the program ends, so the next program
+reading the same file, as in
+.B "(power_linear & reverse_words) < answers.txt"
+in
+.BR cmd.exe ,
+starts there.
+A pipe cannot be given back: a program may take more of a piped input than it uses.]=])
+
+set(PLATFORM_END_OF_INPUT [=[
+The input ends when standard input has no more bytes or at a Ctrl-Z byte (26), after
+which nothing is read.
+At the console, Ctrl-Z then Enter types the byte 26.]=])
+
+set(PLATFORM_OUTPUT [=[
+To the console or another character device
+.RB ( NUL ,
+a serial or printer port), every output operation is passed on before the next one,
+so each prompt is on the screen before the program reads.
+.B NUL
+is a character device too, which makes it a slow place to time a program; use a
+file.
+To a file or a pipe, output is collected in blocks of 128 bytes, each passed on when
+it is full, and the last when the program ends: through a pipe, a prompt may wait in
+the block, so give the answers on standard input when the output goes to a pipe.
+.PP
+Every output line ends with CR LF.
+A reader that goes away ends the program with status 32 and no message it could see.]=])
+
+set(PLATFORM_REQUESTS_TO_END [=[
+.SH CTRL-C AND CLOSING
+Ctrl-C and Ctrl-Break pass on all output collected so far, waiting for the output as
+long as it takes, and end the program with exit status 255.
+One of them repeated while the output still moves changes nothing; once the output
+has taken no byte for half a second since the first (a reader that does not read), a
+repeated one ends the program at once, dropping what could not be passed on.
+.PP
+Closing the console window, logging off and shutting down pass the collected output
+on the same way; the program then ends as Windows ends a console program for them,
+with the exit code 0xC000013A (STATUS_CONTROL_C_EXIT).
+Windows waits only a few seconds for that (five for a window closed).]=])
+
+set(PLATFORM_FAILURE_STATUSES [=[
+.TP
+.I other
+a failed read or write, with the number that a POSIX system gives for the same
+failure: 5 a device error, 9 no such standard handle, 12 no memory for it, 13 access
+denied, 22 an invalid parameter, 28 a device with no room, 32 the reader of a pipe has
+gone, 38 a handle that cannot be read or written that way, 104 a connection broken;
+254 any other failure]=])
+
+set(PLATFORM_LOCATION [=[
+The offset is counted from the image's base, which
+.B "x86_64\-w64\-mingw32\-objdump \-p"
+shows as ImageBase.
+With the program of the same build that keeps its debug information (the programs
+in the zip are stripped),
+.B "x86_64\-w64\-mingw32\-addr2line \-e @PROGRAM@.exe"
+of the base plus the offset, less one, as one hexadecimal number, names the source
+line.]=])
+
+set(PLATFORM_EXAMPLES [=[
+.PP
+The examples give the answers with
+.B printf
+as a POSIX shell does; in
+.BR cmd.exe ,
+type them at the prompts, or put them in a text file of CR LF lines and give it as
+standard input:
+.BR "@PROGRAM@ < answers.txt" .]=])
+
+else()
+
+set(PLATFORM_INTERRUPT "Ctrl-C")
+
+set(PLATFORM_LINE_ENDS [=[
+At a terminal, Enter ends a line.
+In a file or a pipe a line ends with CR (byte 13), and an LF (byte 10) right after
+the CR belongs to the same line end: give answers as CR LF, for example with
+.B printf \(aq...\er\en\(aq
+or a text file converted by
+.BR "sed \(aqs/$/\er/\(aq" .
+A lone LF is an ordinary byte there: the LF line ends of
+.BR echo ,
+a here-document or most editors make the rest of the input one line.
+A CR ends its line at once: the program acts on a line as soon as its CR has come.
+.PP
+At a terminal outside canonical mode
+.RB ( "stty \-icanon" ,
+as some programs leave it), Enter still ends a line, Ctrl-D is an ordinary byte,
+and a read that finds nothing typed waits.
+A terminal that sends Enter as CR
+.RB ( "stty raw" )
+may send an LF after it, at once or a moment later: that LF belongs to the line end,
+as in a pipe.]=])
+
+set(PLATFORM_STANDARD_INPUT [=[
+A file given as standard input is left just after the last byte the program used (the
+LF of its last line end included), however the program ends, so the next program
+reading the same file, as in
+.BR "{ power_linear; reverse_words; } < answers" ,
+starts there.
+A pipe cannot be given back: a program may take more of a piped input than it uses.]=])
+
+set(PLATFORM_END_OF_INPUT [=[
+The input ends when standard input has no more bytes (Ctrl-D at the start of a line
+at a terminal) or at a Ctrl-Z byte (26), after which nothing is read.
+Ctrl-D in the middle of a line passes the typed text on without a line end.
+At a terminal Ctrl-V Ctrl-Z types the byte 26.]=])
+
+set(PLATFORM_OUTPUT [=[
+To a terminal or another character device, every output operation is passed on
+before the next one, so each prompt is on the screen before the program reads.
+.I /dev/null
+is a character device too, which makes it a slow place to time a program; use a file
+or
+.BR "| cat > /dev/null" .
+To a file or a pipe, output is collected in blocks of 128 bytes, each passed on when
+it is full, and the last when the program ends: through a pipe, a prompt may wait in
+the block, so give the answers on standard input when the output goes to a pipe.
+.PP
+Every output line ends with CR LF, in files and pipes too: tools that expect lone LF
+line ends need
+.B tr \-d \(aq\er\(aq
+first.
+A reader that goes away, as
+.B head
+does, ends the program with status 32 and no message it could see.]=])
+
+set(PLATFORM_REQUESTS_TO_END [=[
+.SH SIGNALS
+Ctrl-C (SIGINT) passes on all output collected so far, waiting for the output as long
+as it takes, and ends the program with exit status 255; as the program is not ended
+by the signal, the shell's next prompt follows on the same line.
+SIGTERM, SIGHUP and the other signals that end a program by default (SIGXCPU,
+SIGALRM, SIGVTALRM, SIGPROF, SIGUSR1, SIGUSR2, SIGPWR, SIGPOLL, SIGSTKFLT) pass the
+output on the same way and then end the program by the signal itself.
+A request repeated while the output still moves changes nothing, as when
+.B timeout
+sends its signal twice; once the output has taken no byte for half a second since the
+first request (a pager waiting for a key, a stopped reader), a repeated one ends the
+program at once, dropping what could not be passed on.
+A program started with one of these signals ignored or blocked keeps it so.
+SIGQUIT (Ctrl-\e) keeps its default: the program ends at once, with a core dump.
+Ctrl-Z at a terminal suspends the program as usual.]=])
+
+set(PLATFORM_FAILURE_STATUSES [=[
+.TP
+.I other
+the system's error number for a failed read or write, for example 21 when standard
+input is a folder, 32 when the reader of a pipe has gone; but the three numbers that
+equal codes above are given 50 above them: 150 for ENETDOWN (a network link gone
+down), 151 for ENETUNREACH (no route to the network), 156 for EISCONN]=])
+
+set(PLATFORM_LOCATION [=[
+With the package of the debug information installed
+.RB ( console\-exercises\-dbgsym ),
+.B "addr2line \-e /usr/bin/@PROGRAM@"
+of one less than that offset, as one hexadecimal number, names the source line.]=])
+
+set(PLATFORM_EXAMPLES "")
+
+endif()

@@ -1,11 +1,12 @@
-// The real stack that the deepest runs need: at the limits the README gives, with an
-// empty environment, every run ends as it should, and none by a signal, also when a
-// request to end comes at a random moment, often the deepest point. Where the stack
+// The real stack that the deepest runs need: at the limits the README gives, with the
+// test's own environment, every run ends as it should, and none by a signal, also when
+// a request to end comes at a random moment, often the deepest point. Where the stack
 // starts varies from run to run, so each case runs many times.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <thread>
@@ -60,9 +61,64 @@ TEST_P(AtTheStatedStackLimit, EveryRunEndsAsItShould)
 
 INSTANTIATE_TEST_SUITE_P(Programs, AtTheStatedStackLimit,
     testing::Values(DeepestRun{"Fibonacci", "fibonacci", "5000\r\n", 64, 202, 0.003},
-        DeepestRun{"PowerLinear", "power_linear", "2\r\n2000\r\n", 52, 202, 0.003},
+        DeepestRun{"PowerLinear", "power_linear", "2\r\n2000\r\n", 40, 202, 0.003},
         DeepestRun{"KnightToursSizeEight", "knight_tours", "8\r\n", 24, -1, 0.02},
-        DeepestRun{"ReverseWords", "reverse_words", std::string(300, 'w') + "\r\n", 20, 0, 0.002},
-        DeepestRun{"OrderThreeWords", "order_three_words", "c\r\nb\r\na\r\n", 20, 0, 0.002}));
+        DeepestRun{"ReverseWords", "reverse_words", std::string(300, 'w') + "\r\n", 24, 0, 0.002},
+        DeepestRun{"OrderThreeWords", "order_three_words", "c\r\nb\r\na\r\n", 24, 0, 0.002}),
+    [](const testing::TestParamInfo<DeepestRun>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// A request that comes at the very deepest point, while the program writes its last
+// blocks or its report there: strace raises SIGTERM at each of those writes, with the
+// least stack that the README gives for an empty environment. The handler needs none
+// of the program's stack, so the run ends by the request or with its report; on the
+// program's own stack the signal's frame ends a quarter of the runs by SIGSEGV.
+struct AtTheDeepestWrite {
+    std::string name;
+    std::string program;
+    std::string input;
+    long stack_kb;  // the least limit that the README states for an empty environment
+};
+
+std::ostream& operator<<(std::ostream& out, const AtTheDeepestWrite& c) { return out << c.name; }
+
+class RequestAtTheDeepestWrite : public testing::TestWithParam<AtTheDeepestWrite> {};
+
+bool strace_runs() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
+
+TEST_P(RequestAtTheDeepestWrite, EndsAsAskedOrWithTheReport)
+{
+#ifdef PROGRAMS_SANITIZED
+    GTEST_SKIP() << "the sanitizers' run-time needs a stack of its own";
+#endif
+    if (!strace_runs())
+        GTEST_SKIP() << "strace is not installed";
+    const AtTheDeepestWrite& c = GetParam();
+    const std::string log = temporary_path("writes");
+    run({.program = c.program, .input = c.input, .wrapper = {"strace", "-qq", "-e", "trace=write", "-o", log}});
+    const long writes = static_cast<long>(count_of(read_file(log), "write(1,"));
+    ASSERT_GT(writes, 2);
+    for (long write = writes - 2; write <= writes; ++write) {
+        const std::string inject = "inject=write:signal=SIGTERM:when=" + std::to_string(write);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const Result result = run({.program = c.program,
+                .input = c.input,
+                .stack_limit_kb = c.stack_kb,
+                .empty_environment = true,
+                .wrapper = {"/usr/bin/strace", "-qq", "-e", "trace=write", "-e", inject, "-o", "/dev/null"}});
+            const bool reported = result.exit == exited(202) && ends_with_report(result.output, 202);
+            ASSERT_TRUE(reported || result.exit == killed_by(SIGTERM))
+                << "write " << write << ", attempt " << attempt << ": " << result.exit;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, RequestAtTheDeepestWrite,
+    testing::Values(AtTheDeepestWrite{"Fibonacci", "fibonacci", "5000\r\n", 52},
+        AtTheDeepestWrite{"PowerLinear", "power_linear", "2\r\n2000\r\n", 28}),
+    [](const testing::TestParamInfo<AtTheDeepestWrite>& info) { return info.param.name; });
 
 }  // namespace
