@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "expect.h"
 #include "dialogue.h"
@@ -179,34 +180,33 @@ std::ostream& operator<<(std::ostream& out, const LateLf& c) { return out << c.n
 
 class LfAfterCr : public testing::TestWithParam<LateLf> {};
 
+// Types the words, a line each, the one before the last with its CR and LF as the
+// case has them, and gives what the terminal shows at the end.
+std::string typed_to(const std::string& program, const std::vector<std::string>& prompts, const LateLf& c)
+{
+    TerminalSession session = start_at_terminal(program, {.typing = c.typing});
+    const std::vector<std::string> words = {"c", "b", "a"};
+    const std::size_t split = prompts.size() - 2;
+    for (std::size_t i = 0; i < prompts.size(); ++i) {
+        EXPECT_TRUE(wait_for_screen(session, prompts[i])) << prompts[i];
+        const std::string& word = words[words.size() - prompts.size() + i];
+        if (i == split + 1 && c.apart) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            type(session, "\n");  // the LF of the line before, a moment later
+        }
+        type(session, word + (i == split && c.apart ? "\r" : "\r\n"));
+    }
+    EXPECT_EQ(end_session(session), exited(0));
+    return session.screen;
+}
+
 TEST_P(LfAfterCr, BelongsToTheLineEnd)
 {
-    const LateLf& c = GetParam();
-    TerminalSession two = start_at_terminal("order_two_words", {.typing = c.typing});
-    ASSERT_TRUE(wait_for_screen(two, first_word_prompt));
-    type(two, c.apart ? "b\r" : "b\r\n");
-    ASSERT_TRUE(wait_for_screen(two, second_word_prompt));
-    if (c.apart) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        type(two, "\n");
-    }
-    type(two, "a\r\n");
-    EXPECT_EQ(end_session(two), exited(0));
-    EXPECT_TRUE(two.screen.ends_with("a, b\r\n")) << testing::PrintToString(two.screen);
-
-    TerminalSession three = start_at_terminal("order_three_words", {.typing = c.typing});
-    ASSERT_TRUE(wait_for_screen(three, first_word_prompt));
-    type(three, "c\r\n");
-    ASSERT_TRUE(wait_for_screen(three, second_word_prompt));
-    type(three, c.apart ? "b\r" : "b\r\n");
-    ASSERT_TRUE(wait_for_screen(three, third_word_prompt));
-    if (c.apart) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        type(three, "\n");
-    }
-    type(three, "a\r\n");
-    EXPECT_EQ(end_session(three), exited(0));
-    EXPECT_TRUE(three.screen.ends_with("a, b, c, \b\b \r\n")) << testing::PrintToString(three.screen);
+    const std::string two = typed_to("order_two_words", {first_word_prompt, second_word_prompt}, GetParam());
+    EXPECT_TRUE(two.ends_with("a, b\r\n")) << testing::PrintToString(two);
+    const std::string three
+        = typed_to("order_three_words", {first_word_prompt, second_word_prompt, third_word_prompt}, GetParam());
+    EXPECT_TRUE(three.ends_with("a, b, c, \b\b \r\n")) << testing::PrintToString(three);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, LfAfterCr,
