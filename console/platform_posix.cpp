@@ -71,8 +71,10 @@ volatile std::sig_atomic_t reporting = 0;
 std::atomic<std::int64_t> moved_at_ms{0};  // the first request, or the output's last move since
 
 // The handler runs on a stack of its own: a request that comes at the deepest point of
-// a run needs none of the program's.
-alignas(16) unsigned char handler_stack[64 * 1024];
+// a run needs none of the program's. The kernel's frame of a signal takes 3.4 KB on a
+// processor with AVX-512, and every repeated request nests one more: 32 KB leave room
+// for several, and pages of it that no request touches take no memory.
+alignas(16) unsigned char handler_stack[32 * 1024];
 
 std::int64_t now_ms()
 {
