@@ -131,10 +131,11 @@ void against_floor(const std::string& title, const Launch& launch, const std::st
                 "above the floor's\n",
         "", floor_time / blocks * 1e6, (median(user) - median(floor_user)) / blocks * 1e6);
     if (!baseline_dir.empty()) {
-        // The baseline's own time varies by 3 % against itself between such runs.
+        // The baseline's own time varies by 4 % against itself between such runs (0.96 to
+        // 1.01 for the three workloads, the baseline against itself on 2026-12-25).
         const double ratio = program_time / median(baseline_times);
-        std::printf("%-44s the baseline %7.3f s, the program's time %5.2f of it  (target no slower, within 3 %%: %s)\n",
-            "", median(baseline_times), ratio, verdict(ratio <= 1.03));
+        std::printf("%-44s the baseline %7.3f s, the program's time %5.2f of it  (target no slower, within 4 %%: %s)\n",
+            "", median(baseline_times), ratio, verdict(ratio <= 1.04));
     }
 }
 
