@@ -250,15 +250,19 @@ void set_up_child(const Launch& launch)
     if (launch.stack_limit_kb > 0)
         set_limit(RLIMIT_STACK, launch.stack_limit_kb * 1024);
     set_limit(RLIMIT_CORE, 0);  // a signal that dumps core leaves nothing behind
+    // Every signal is blocked from before the fork until the dispositions are the
+    // program's: one sent meanwhile (a test that asks for the end at once) waits for
+    // them, rather than meet one the test process has, such as a background job's
+    // ignored SIGINT.
+    for (int sig = 1; sig < NSIG; ++sig)
+        signal(sig, SIG_DFL);
+    if (launch.ignored_signal != 0)
+        signal(launch.ignored_signal, SIG_IGN);
     sigset_t blocked;
     sigemptyset(&blocked);
     if (launch.blocked_signal != 0)
         sigaddset(&blocked, launch.blocked_signal);
     sigprocmask(SIG_SETMASK, &blocked, nullptr);
-    for (int sig = 1; sig < NSIG; ++sig)
-        signal(sig, SIG_DFL);
-    if (launch.ignored_signal != 0)
-        signal(launch.ignored_signal, SIG_IGN);
 }
 
 // In the child: becomes the program, its wrapper first.
@@ -292,7 +296,12 @@ Child start(const Launch& launch)
 {
     const std::vector<std::string> command = program_command(launch.program, launch.arguments);
     Ends ends = make_ends(launch);
+    sigset_t all, before;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &before);
     const pid_t pid = fork();
+    if (pid != 0)
+        sigprocmask(SIG_SETMASK, &before, nullptr);
     if (pid < 0)
         fail("fork");
     if (pid == 0) {

@@ -17,7 +17,13 @@ TerminalSession start_at_terminal(
 {
     const std::vector<std::string> command = program_command(program, arguments);
     TerminalSession session;
+    // Every signal blocked until the program's dispositions are set, as start() does.
+    sigset_t all, before;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &before);
     session.pid = forkpty(&session.master, nullptr, nullptr, nullptr);
+    if (session.pid != 0)
+        sigprocmask(SIG_SETMASK, &before, nullptr);
     if (session.pid < 0)
         throw std::runtime_error("no pseudo-terminal");
     if (session.pid == 0) {
@@ -42,10 +48,10 @@ TerminalSession start_at_terminal(
             dup2(file, STDOUT_FILENO);
             close(file);
         }
+        signal(SIGINT, SIG_DFL);
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        signal(SIGINT, SIG_DFL);
         std::vector<char*> words;
         for (const std::string& word : command)
             words.push_back(const_cast<char*>(word.c_str()));
