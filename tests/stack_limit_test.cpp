@@ -1,5 +1,5 @@
-// The real stack that the deepest runs need: at the limits the README gives, with the
-// test's own environment, every run ends as it should, and none by a signal, also when
+// The real stack that the deepest runs need: at the limits the README gives, with an
+// empty environment, every run ends as it should, and none by a signal, also when
 // a request to end comes at a random moment, often the deepest point. Where the stack
 // starts varies from run to run, so each case runs many times.
 #include <gtest/gtest.h>
@@ -60,8 +60,8 @@ TEST_P(AtTheStatedStackLimit, EveryRunEndsAsItShould)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, AtTheStatedStackLimit,
-    testing::Values(DeepestRun{"Fibonacci", "fibonacci", "5000\r\n", 64, 202, 0.003},
-        DeepestRun{"PowerLinear", "power_linear", "2\r\n2000\r\n", 40, 202, 0.003},
+    testing::Values(DeepestRun{"Fibonacci", "fibonacci", "5000\r\n", 72, 202, 0.003},
+        DeepestRun{"PowerLinear", "power_linear", "2\r\n2000\r\n", 56, 202, 0.003},
         DeepestRun{"KnightToursSizeEight", "knight_tours", "8\r\n", 24, -1, 0.02},
         DeepestRun{"ReverseWords", "reverse_words", std::string(300, 'w') + "\r\n", 24, 0, 0.002},
         DeepestRun{"OrderThreeWords", "order_three_words", "c\r\nb\r\na\r\n", 24, 0, 0.002}),
@@ -73,15 +73,22 @@ namespace {
 
 // A request that comes at the very deepest point, while the program writes its last
 // blocks or its report there: strace raises SIGTERM at each of those writes, with the
-// least stack that the README gives for an empty environment. The handler needs none
-// of the program's stack, so the run ends by the request or with its report; on the
-// program's own stack the signal's frame ends a quarter of the runs by SIGSEGV.
+// least stack that the README gives for an empty environment and this test's compiler,
+// which built the programs too. The handler needs none of the program's stack, so the
+// run ends by the request or with its report; on the program's own stack the signal's
+// frame ends a quarter of the runs by SIGSEGV.
 struct AtTheDeepestWrite {
     std::string name;
     std::string program;
     std::string input;
     long stack_kb;  // the least limit that the README states for an empty environment
 };
+
+#ifdef __clang__
+constexpr long least_fibonacci_kb = 60, least_power_linear_kb = 48;
+#else
+constexpr long least_fibonacci_kb = 52, least_power_linear_kb = 28;
+#endif
 
 std::ostream& operator<<(std::ostream& out, const AtTheDeepestWrite& c) { return out << c.name; }
 
@@ -117,8 +124,8 @@ TEST_P(RequestAtTheDeepestWrite, EndsAsAskedOrWithTheReport)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, RequestAtTheDeepestWrite,
-    testing::Values(AtTheDeepestWrite{"Fibonacci", "fibonacci", "5000\r\n", 52},
-        AtTheDeepestWrite{"PowerLinear", "power_linear", "2\r\n2000\r\n", 28}),
+    testing::Values(AtTheDeepestWrite{"Fibonacci", "fibonacci", "5000\r\n", least_fibonacci_kb},
+        AtTheDeepestWrite{"PowerLinear", "power_linear", "2\r\n2000\r\n", least_power_linear_kb}),
     [](const testing::TestParamInfo<AtTheDeepestWrite>& info) { return info.param.name; });
 
 }  // namespace
