@@ -87,7 +87,7 @@ void end_operation()
 }
 
 // Copies a field of size bytes; those of 8 to 32 bytes, most of them, without a call
-// (fibonacci 32: 0.62 billion instructions so, 0.64 through memcpy).
+// (fibonacci 32: 0.60 billion instructions so, 0.62 through memcpy).
 void copy_field(unsigned char* to, const unsigned char* from, int size)
 {
     const auto at_most = [&](std::size_t piece) {
@@ -112,8 +112,9 @@ void copy_field(unsigned char* to, const unsigned char* from, int size)
 // ---- Short fields ----
 // A character, a line end or a number of at most spare_room bytes is built where it
 // goes, on a run of blanks; when it fills the block, the full block is passed on and
-// the bytes past its end move to the front. The traces write them most (fibonacci 32:
-// 0.94 billion instructions this way, 1.22 billion through collect).
+// the bytes past its end move to the front. Measured when the trace lines were still
+// written field by field: fibonacci 32, 0.94 billion instructions this way, 1.22
+// billion through collect.
 
 // Where the next short field goes, laid with blanks.
 unsigned char* short_field_place()
@@ -170,7 +171,7 @@ void start_output(bool to_device)
 void put_field(const unsigned char* bytes, int size, int width)
 {
     // Most fields have no blanks and fit the block, a trace line or a prompt: they are
-    // copied here (fibonacci 32: 0.64 billion instructions so, 0.90 through collect).
+    // copied here (fibonacci 32: 0.60 billion instructions so, 0.73 through collect).
     const int filled = filled_now();
     if (width <= size && size < out_capacity - filled) [[likely]] {
         copy_field(out_bytes + filled, bytes, size);
@@ -183,9 +184,9 @@ void put_field(const unsigned char* bytes, int size, int width)
 
 void put_number(std::uint64_t magnitude, bool negative, int width)
 {
-    // One or two digits, as most numbers written are (the arguments of a trace line),
-    // from a table: fibonacci 32 takes 0.94 billion instructions so, 1.13 billion with
-    // std::to_chars alone.
+    // One or two digits, as most numbers written are, from a table: fibonacci 32, its
+    // trace arguments still written as numbers, took 0.94 billion instructions so, 1.13
+    // billion with std::to_chars alone.
     if (magnitude < 100 && !negative && width <= spare_room) {
         const int size = magnitude < 10 ? 1 : 2;
         const int total = std::max(width, size);

@@ -44,16 +44,19 @@ void delete_text(ShortText& text, std::int16_t start, std::int16_t count);
 // So that a line can be written in one operation. Each appends what the output
 // operation of the same kind writes at width 0, cut at the capacity.
 
-// Inline, so that a literal is copied by its size known here.
+// Inline, and with a copy of its own for a text that fits, so that a literal is copied
+// by its size known here (fibonacci 32: 0.60 billion instructions so, 0.70 with one
+// copy of the size that fits).
 inline void append_text(ShortText& text, std::string_view bytes)
 {
     const std::size_t room = short_text_capacity - text.length;
-    const std::size_t size = bytes.size() <= room ? bytes.size() : room;
-    if (bytes.size() <= room)
+    if (bytes.size() <= room) [[likely]] {
         std::memcpy(text.chars + text.length, bytes.data(), bytes.size());
-    else
+        text.length = static_cast<std::uint8_t>(text.length + bytes.size());
+    } else {
         std::memcpy(text.chars + text.length, bytes.data(), room);
-    text.length = static_cast<std::uint8_t>(text.length + size);
+        text.length = short_text_capacity;
+    }
 }
 
 void append_number(ShortText& text, std::int32_t value);

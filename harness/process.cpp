@@ -61,10 +61,6 @@ void bind(int target, int fd)
     }
 }
 
-}  // namespace
-
-namespace {
-
 std::string setting(const char* name, const std::string& otherwise)
 {
     const char* const value = std::getenv(name);
@@ -478,6 +474,8 @@ long proc_field(pid_t pid, const std::string& name, const std::string& field)
 }
 
 }  // namespace
+
+bool strace_runs() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
 
 long peak_memory_kb(pid_t pid) { return proc_field(pid, "status", "VmHWM:"); }
 

@@ -89,6 +89,8 @@ bool is_pending(pid_t pid, int signal_number);
 bool wait_until_delivered(pid_t pid, int signal_number);
 // Waits until the child has ended, or seconds pass, leaving it to wait_for.
 bool ends_within(pid_t pid, double seconds);
+// Whether strace is installed and may trace a program here.
+bool strace_runs();
 // The peak resident memory of the running program so far, in KB (since its exec).
 long peak_memory_kb(pid_t pid);
 // The writes the program has made so far; also once it has ended, until it is waited for.

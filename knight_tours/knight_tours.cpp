@@ -366,8 +366,8 @@ void visit_cell(std::uint8_t column, std::uint8_t row);
 // Its caller has taken the cell into the steps (take_into_step), so that
 // steps[move_counter] holds it and the moves from it worth trying. The board and the
 // tour block are reached through the step's cell, read again after the calls, not
-// through column and row: then nothing is kept across a call (size 6: 1.26 billion
-// instructions for the search alone so, 1.40 through column and row).
+// through column and row: then nothing is kept across a call (size 6: 1.28 billion
+// instructions for the search alone so, 1.42 through column and row).
 void visit_cell([[maybe_unused]] std::uint8_t column, [[maybe_unused]] std::uint8_t row)
 {
     stack_charge(visit_cell_call);

@@ -6,7 +6,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -89,8 +88,6 @@ TEST(InputGivenBack, TheNextProgramReadsOnWhereTheFirstStopped)
 // interrupt: the LF still counts as used. strace makes that happen in the second read
 // of standard input, after a first line whose CR is the last byte of the first read.
 std::string line_ending_at_the_end_of_a_read() { return std::string(4095, 'a') + "\r\nb\r\n"; }
-
-bool strace_runs() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
 
 // Which read system call of the program's (the loader's own counted) is its second read
 // of standard input.

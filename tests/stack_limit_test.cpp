@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <thread>
@@ -67,10 +66,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, AtTheStatedStackLimit,
         DeepestRun{"OrderThreeWords", "order_three_words", "c\r\nb\r\na\r\n", 24, 0, 0.002}),
     [](const testing::TestParamInfo<DeepestRun>& info) { return info.param.name; });
 
-}  // namespace
-
-namespace {
-
 // A request that comes at the very deepest point, while the program writes its last
 // blocks or its report there: strace raises SIGTERM at each of those writes, with the
 // least stack that the README gives for an empty environment and this test's compiler,
@@ -93,8 +88,6 @@ constexpr long least_fibonacci_kb = 52, least_power_linear_kb = 28;
 std::ostream& operator<<(std::ostream& out, const AtTheDeepestWrite& c) { return out << c.name; }
 
 class RequestAtTheDeepestWrite : public testing::TestWithParam<AtTheDeepestWrite> {};
-
-bool strace_runs() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
 
 TEST_P(RequestAtTheDeepestWrite, EndsAsAskedOrWithTheReport)
 {

@@ -48,10 +48,6 @@ TEST(Terminal, CtrlCEndsTheProgramWith255)
     EXPECT_EQ(session.screen.find("Runtime error"), std::string::npos);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(Terminal, EachPromptIsShownBeforeTheProgramWaits)
 {
     TerminalSession session = start_at_terminal("order_three_words");
@@ -132,10 +128,6 @@ TEST(Terminal, CtrlCWhileWaitingEndsWith255)
     EXPECT_EQ(end_session(session), exited(255));
 }
 
-}  // namespace
-
-namespace {
-
 // A terminal left outside canonical mode, whose reads give nothing while nothing is
 // typed: the program waits for the answers (in a poll, not spinning on reads) rather
 // than taking the empty reads for the end of input. Ctrl-D is an ordinary byte there.
@@ -162,10 +154,6 @@ TEST(Terminal, OutsideCanonicalModeCtrlDIsAByteOfTheLine)
                                          "a\r\n"))
         << session.screen;
 }
-
-}  // namespace
-
-namespace {
 
 // Outside canonical mode Enter gives CR, and a terminal in newline mode or a slow line
 // may send an LF after it, in the same read or a later one: the LF belongs to the line
