@@ -15,7 +15,7 @@ At the end it writes
 .RI \(dq "Nalezeno celkem " N " reseni.\(dq"
 .PP
 Size 4 has no tour, size 5 has 304, size 6 has 524,486; sizes 7 and 8 have more
-tours than any run lives to write (640,000 to 850,000 a second through a pipe, as
+tours than any run lives to write (550,000 to 850,000 a second through a pipe, as
 measured on 2026-12-25): end them
 with Ctrl-C, or take the first few with
 .BR "| head \-n 40" .]=])

@@ -14,7 +14,7 @@ program=$1
 expected_digest=4aaeb8ad68534148948a3afca6a647fbe3c7ae126194b0ead889183cc4c0b455
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-printf '6\r\n' | $runner "$program" > "$out"
+printf '6\r\n' | ${runner:+"$runner"} "$program" > "$out"
 bytes=$(wc -c < "$out")
 digest=$(sha256sum < "$out" | cut -d' ' -f1)
 tail=$(tail -c 32 "$out" | od -An -c | tr -s ' ')
