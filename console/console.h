@@ -5,6 +5,7 @@
 // No operation hands a failure back: a failure ends the program through run_error.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 
@@ -68,6 +69,9 @@ constexpr int saved_frame = 2;
 
 namespace console_detail {
 extern int stack_in_use;
+// A guard fails once the bytes in use with its frame reach this: the budget less the
+// reserve, or less, when a request to end has come that the next guard is to answer.
+extern std::atomic<int> stack_limit;
 }
 
 inline void stack_charge(int bytes) { console_detail::stack_in_use += bytes; }
@@ -75,5 +79,6 @@ inline void stack_release(int bytes) { console_detail::stack_in_use -= bytes; }
 inline int stack_used() { return console_detail::stack_in_use; }
 
 // Ends the program with 202 unless the budget has room for a local frame of frame
-// bytes above the reserve; on success charges the frame.
+// bytes above the reserve; on success charges the frame. A request to end that has
+// come ends the program here instead.
 void stack_guard(int frame);

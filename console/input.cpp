@@ -2,7 +2,6 @@
 // bytes held, reading more only when a rule needs the next byte.
 #include "input.h"
 
-#include <atomic>
 #include <charconv>
 #include <cstring>
 
@@ -37,7 +36,7 @@ int look(InputStream& input)
 // Each change of the resume mark is one store (input.h).
 void mark(InputStream& input, std::int64_t change)
 {
-    std::atomic_ref(input.resume_mark).store(input.resume_mark + change, std::memory_order_relaxed);
+    __atomic_store_n(&input.resume_mark, input.resume_mark + change, __ATOMIC_RELAXED);
 }
 
 void take(InputStream& input, int count = 1)

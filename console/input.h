@@ -29,6 +29,13 @@ struct InputStream {
     std::int64_t resume_mark = 0;
 };
 
+// The resume mark as one load of what one store wrote: the answer to a request to end
+// reads it while a read may be under way.
+inline std::int64_t resume_mark_now(const InputStream& input)
+{
+    return __atomic_load_n(&input.resume_mark, __ATOMIC_RELAXED);
+}
+
 // The bytes the reads have used, and whether an LF there belongs to the last line end.
 inline std::int64_t used_bytes(std::int64_t resume_mark) { return resume_mark >> 1; }
 inline bool lf_may_follow(std::int64_t resume_mark) { return (resume_mark & 1) != 0; }

@@ -1,48 +1,31 @@
-// The output block and its passing on, the fields of the output operations, and the
-// share of the block that the answer to a request to end has.
+// The output rule and the fields of the output operations, collected where the answer
+// to a request to end finds them (requests.h).
 #include "output.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <charconv>
-#include <csignal>
 #include <cstring>
 
 #include "ending.h"
 #include "platform.h"
+#include "requests.h"
 #include "short_text.h"
 
 namespace {
 
+using console_detail::collected_bytes;
+
 constexpr int block_size = 128;
-// To a device an operation is passed on whole, in one write: the widest field is of
-// 32767 columns, and no operation writes more.
-constexpr int largest_operation = 32768;
 // Behind the filled part of the block there is always this much room, where a short
 // field is built in place even when it reaches past the end of the block: in blocks
 // fewer than block_size bytes are collected, and a device operation starts with none.
 constexpr int spare_room = 16;
 static_assert(block_size + spare_room <= largest_operation);
 
-unsigned char out_bytes[largest_operation];
 int out_capacity = block_size;
 bool out_is_device = false;
 int out_pass_on_at = block_size;  // a short field that fills so many is passed on: a block, or 1 to a device
-
-// Shared with the answer to a request to end: the bytes collected and not yet passed
-// on, and whether the main path is writing them.
-std::atomic<int> out_filled{0};
-volatile std::sig_atomic_t passing_on = 0;
-
-// Makes the first filled collected bytes visible to the answer to a request to end.
-void publish(int filled)
-{
-    std::atomic_signal_fence(std::memory_order_release);
-    out_filled.store(filled, std::memory_order_relaxed);
-}
-
-int filled_now() { return out_filled.load(std::memory_order_relaxed); }
 
 void pass_on_or_fail()
 {
@@ -54,15 +37,15 @@ void pass_on_or_fail()
 void collect(const unsigned char* bytes, int size)
 {
     for (;;) {
-        const int filled = filled_now();
+        const int filled = collected_now();
         const int room = out_capacity - filled;
         if (size < room) {
-            std::memcpy(out_bytes + filled, bytes, static_cast<std::size_t>(size));
-            publish(filled + size);
+            std::memcpy(collected_bytes + filled, bytes, static_cast<std::size_t>(size));
+            publish_collected(filled + size);
             return;
         }
-        std::memcpy(out_bytes + filled, bytes, static_cast<std::size_t>(room));
-        publish(out_capacity);
+        std::memcpy(collected_bytes + filled, bytes, static_cast<std::size_t>(room));
+        publish_collected(out_capacity);
         pass_on_or_fail();
         bytes += room;
         size -= room;
@@ -119,7 +102,7 @@ void copy_field(unsigned char* to, const unsigned char* from, int size)
 // Where the next short field goes, laid with blanks.
 unsigned char* short_field_place()
 {
-    unsigned char* const place = out_bytes + filled_now();
+    unsigned char* const place = collected_bytes + collected_now();
     std::memset(place, ' ', spare_room);
     return place;
 }
@@ -129,22 +112,22 @@ unsigned char* short_field_place()
 [[gnu::noinline]] void pass_on_after_short_field(int filled)
 {
     if (out_is_device) {
-        publish(filled);
+        publish_collected(filled);
         pass_on_or_fail();
         return;
     }
-    publish(out_capacity);
+    publish_collected(out_capacity);
     pass_on_or_fail();
-    std::memcpy(out_bytes, out_bytes + out_capacity, spare_room);
-    publish(filled - out_capacity);
+    std::memcpy(collected_bytes, collected_bytes + out_capacity, spare_room);
+    publish_collected(filled - out_capacity);
 }
 
 // Collects the short field of total bytes just built at short_field_place.
 void end_short_field(int total)
 {
-    const int filled = filled_now() + total;
+    const int filled = collected_now() + total;
     if (filled < out_pass_on_at)
-        publish(filled);
+        publish_collected(filled);
     else
         pass_on_after_short_field(filled);
 }
@@ -172,10 +155,10 @@ void put_field(const unsigned char* bytes, int size, int width)
 {
     // Most fields have no blanks and fit the block, a trace line or a prompt: they are
     // copied here (fibonacci 32: 0.60 billion instructions so, 0.73 through collect).
-    const int filled = filled_now();
+    const int filled = collected_now();
     if (width <= size && size < out_capacity - filled) [[likely]] {
-        copy_field(out_bytes + filled, bytes, size);
-        publish(filled + size);
+        copy_field(collected_bytes + filled, bytes, size);
+        publish_collected(filled + size);
     } else {
         put_long_field(bytes, size, width);
     }
@@ -220,28 +203,8 @@ void put_line_end()
     end_short_field(2);
 }
 
-int pass_on()
-{
-    const int size = filled_now();
-    if (size == 0)
-        return 0;
-    passing_on = 1;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    const int failure = write_output(out_bytes, size);
-    out_filled.store(0, std::memory_order_relaxed);
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    passing_on = 0;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    end_if_requested();
-    return failure;
-}
-
 void end_with_error(int code)
 {
     (void)pass_on();
     end_with_report(code);
 }
-
-bool passing_on_now() { return passing_on != 0; }
-
-void pass_on_from_handler() { (void)write_output(out_bytes, filled_now()); }

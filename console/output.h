@@ -15,18 +15,6 @@ void put_number(std::uint64_t magnitude, bool negative, int width);
 void put_byte(unsigned char byte, int width);
 void put_line_end();
 
-// Passes the collected bytes on, waiting for the output as long as it takes; gives 0
-// or the failure's code. The bytes of a failed write are dropped.
-int pass_on();
-
 // Passes on all collected output, writes the run-time error report and ends the
 // program with code; a failure to pass the output on changes nothing.
 [[noreturn]] void end_with_error(int code);
-
-// For the answer to a request to end (platform.h). While the main path is writing the
-// block, the answer leaves it to the main path, which looks for a request right after
-// its write: so no byte is written twice and none is lost.
-bool passing_on_now();
-// For the answer to a request, when the main path is not writing: writes the collected
-// bytes, waiting as the main path does, and gives up at a failure. Async-signal-safe.
-void pass_on_from_handler();

@@ -1,30 +1,35 @@
-// What the console library needs of the operating system: the standard input and
-// output and what they are, reading and writing them with their retries and waits, the
-// requests to end that come from outside (the interrupt above all), the end itself,
-// and where in the program's image an error was raised. One implementation per
-// platform, platform_posix.cpp and platform_windows.cpp: nothing else in the library
-// or in the programs includes a system header.
-//
-// A request to end is answered by the platform, from a signal handler on POSIX and from
-// the system's own thread on Windows. The first one passes the collected output on,
-// through the output block's share for it (output.h), and ends the program; while the
-// main path is writing the block it leaves the rest to the main path, which calls
-// end_if_requested right after its write. A request repeated while the output still
-// moves changes nothing; once the output has taken no byte for half a second since the
-// first request (or since it last moved), a repeated request ends the program at once,
-// dropping what could not be passed on.
+// What the console library needs of the operating system, as primitives: the standard
+// input and output and what they are, single reads and writes and the waits between
+// them, how a request to end arrives, the exit, and where in the program's image an
+// error was raised. One file per platform implements it (platform_posix.cpp,
+// platform_windows.cpp, platform_web.cpp). Nothing else in the library or in the
+// programs includes a system header, and these files include nothing of the library's
+// but this one: what a request to end does is decided above them (requests.h), and
+// reaches them only as the answer given at start.
 #pragma once
 
 #include <cstdint>
 
-struct InputStream;
-
 // ---- Start ----
 
-// Binds standard input and output, decides once what they are, takes over the
-// requests to end, and notes where a seekable input started, so that every end gives
-// it back just after what input has used.
-void start_platform(const InputStream& input);
+// The library's answer to the requests to end, given to the platform at start.
+struct RequestAnswer {
+    // A request has come: a nonzero number of the platform's own (the signal's, the
+    // console event's). main_path_stopped: the main path stands still where it is
+    // until this returns (a signal handler, or a wait that the platform has taken
+    // over), so the answer may pass the collected output on and end the program;
+    // otherwise the main path ends at its next operation or stack guard.
+    void (*request)(int request, bool main_path_stopped);
+    // A repeated request has come and the output has taken no byte for half a second.
+    bool (*output_stuck)();
+    // Ends the program as the first request asked, dropping what is collected; with
+    // the main path stopped. Never returns.
+    void (*end_by_request)();
+};
+
+// Binds standard input and output, decides once what they are, and takes the requests
+// to end over.
+void start_platform(const RequestAnswer& answer);
 // Standard output is a character device (a console, a terminal, a printer port, the
 // null device): every output operation is passed on before it returns.
 bool output_is_device();
@@ -33,28 +38,61 @@ bool input_is_terminal();
 
 // ---- Reading and writing ----
 
-// Reads up to size bytes of standard input, waiting for them as long as it takes;
-// gives how many, 0 at the end of the input, or the failure's code negated.
-int read_input(unsigned char* bytes, int size);
+enum class Outcome {
+    moved,        // bytes were read or written
+    ended,        // a read met the end of the input
+    cut,          // a request to end cut the call short, and nothing was moved
+    would_block,  // the output takes no byte now: wait_for_output
+    failed,
+};
 
-// Writes all size bytes to standard output, going on after a partial write and
-// waiting while the output is not ready; gives 0 or the failure's code: 101 when a
-// file or a pipe has no room for them, never 0 or another code of the library's own.
-// Safe where a request to end is answered.
-int write_output(const unsigned char* bytes, int size);
+struct Transfer {
+    Outcome outcome;
+    int bytes = 0;         // moved: how many, at least one
+    int error = 0;         // failed: the system's error number (on Windows, POSIX's for the failure)
+    bool no_room = false;  // failed for want of room: a full disk, a file-size limit, a write of nothing
+};
+
+// Reads up to size bytes, waiting for them as long as it takes.
+Transfer read_input(unsigned char* bytes, int size);
+// Makes one write of up to size bytes; it may take fewer.
+Transfer write_some(const unsigned char* bytes, int size);
+
+struct Wait {
+    bool ready = false;  // the output takes bytes, or its reader has gone
+    int error = 0;       // the wait is refused: the system's error number
+};
+
+// Waits until the output takes bytes, no longer than limit_ms (-1: for ever); a request
+// to end cuts it short. Where the platform cannot wait for the output, it says ready.
+Wait wait_for_output(int limit_ms);
+// The bytes written that the reader of the output has not taken yet, or -1 where the
+// platform cannot tell: while a reader reads, the output moves though no write ends.
+long output_held();
+// Milliseconds from some fixed moment, never going back.
+std::int64_t now_ms();
 
 // ---- Requests to end ----
 
-// Ends the program as asked when a request came while the main path was writing.
-void end_if_requested();
-// From now on a first request lets the run-time error report finish and its code
-// stand.
-void begin_report();
+// The request is the console's interrupt (Ctrl-C, Ctrl-Break).
+bool is_interrupt(int request);
+// While the answer to the first request passes the output on, a repeated one is let in.
+void let_requests_in();
+
+// ---- Standard input given back ----
+
+// Where the program found a seekable standard input, or -1.
+std::int64_t input_start();
+// Reads the byte of the input at offset, without moving it.
+bool input_byte_at(std::int64_t offset, unsigned char& byte);
+void move_input_to(std::int64_t offset);
 
 // ---- The end ----
 
-// Gives a seekable standard input back and ends the program with status.
-[[noreturn]] void end_process(int status);
+[[noreturn]] void exit_process(int status);
+// Ends the program as the system ends one for the request (by the signal itself, or
+// with the status of a closed console).
+[[noreturn]] void exit_by_request(int request);
 
 // The offset of a return address into the program's own code from the first byte of
 // its image: the same at every start, wherever the system loads the program.

@@ -1,165 +1,91 @@
-// The console library on a POSIX system (platform.h): descriptors 0 and 1 and what
-// they are, reads and writes with their retries and waits, the signals that ask for
-// the end, a seekable input given back, the exit, and the image's first byte.
+// The console library's primitives on a POSIX system (platform.h): descriptors 0 and 1
+// and what they are, single reads and writes and the waits between them, the signals
+// that ask for the end, the exit, and the image's first byte. What a system has beyond
+// POSIX is used behind a check of its own.
 #include "platform.h"
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
 
-#include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+#if __has_include(<sys/ioctl.h>)
+#include <sys/ioctl.h>
+#endif
+// Linux waits with ppoll, which a lowered limit of descriptors refuses as every other
+// system call would; elsewhere pselect, which is POSIX.
+#if defined(__linux__) && defined(_GNU_SOURCE)
+#define WAIT_WITH_PPOLL 1
+#include <poll.h>
+#else
+#include <sys/select.h>
+#endif
 
-#include "error_codes.h"
-#include "input.h"
-#include "output.h"
-
-// The linker's symbol for the first byte of the executable's image.
+#if defined(__APPLE__)
+#include <mach-o/ldsyms.h>
+#else
+// The linker's symbol for the first byte of an ELF executable's image.
 extern "C" char __executable_start;
+#endif
 
 namespace {
 
 bool out_is_device = false;
 bool in_is_terminal = false;
+off_t input_found_at = -1;  // where the program found standard input; -1: not seekable
+RequestAnswer answer{};
 
-// ---- Failure codes ----
-
-// The code of a failure is the system's error number, except for the numbers that
-// equal codes of the library's own: on Linux ENETDOWN (100), ENETUNREACH (101) and
-// EISCONN (106), given 50 above them, where no error number lies.
-constexpr int collision_offset = 50;
-
-int code_of(int error)
-{
-    const bool collides = error == error_input_ended || error == error_short_write || error == error_bad_number;
-    return collides ? error + collision_offset : error;
-}
-
-// A write that took no byte at all.
-constexpr int nothing_written = -1;
-
-// The code of a failed write: to a file or a pipe, no room is a short write.
-int write_failure(int error)
-{
-    const bool no_room = error == nothing_written || error == ENOSPC || error == EDQUOT || error == EFBIG;
-    if (no_room && !out_is_device)
-        return error_short_write;
-    return code_of(error == nothing_written ? EIO : error);
-}
+// How the bytes that the reader of the output has not taken yet are asked for.
+enum class Held { unknown, in_pipe, in_queue };
+Held held_kind = Held::unknown;
 
 // ---- Requests to end ----
 
-// The signals that ask for the end. SIGQUIT keeps its default, an immediate end with
-// a core dump, as do the signals of a program fault.
-const int end_request_signals[]
-    = {SIGINT, SIGTERM, SIGHUP, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGPWR, SIGVTALRM, SIGPROF, SIGPOLL, SIGSTKFLT};
-
-constexpr int interrupt_status = 255;
-// How long the output may take no byte before a repeated request ends the program.
-constexpr std::int64_t stuck_after_ms = 500;
+// The signals that ask for the end: those that end a program by default, but SIGQUIT,
+// which keeps its default, an immediate end with a core dump, as do the signals of a
+// program fault.
+const int end_request_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF,
+#if defined(SIGPWR)
+    SIGPWR,
+#endif
+#if defined(SIGPOLL)
+    SIGPOLL,
+#endif
+#if defined(SIGSTKFLT)
+    SIGSTKFLT,
+#endif
+};
 
 // The requests the program answers: a signal that it was started with ignored (a
 // background job, nohup) or blocked stays so, in every wait too.
 sigset_t answered;
 
-volatile std::sig_atomic_t requested_signal = 0;  // the first request, 0 before it
-volatile std::sig_atomic_t repeated = 0;          // a request came again
-volatile std::sig_atomic_t reporting = 0;
-std::atomic<std::int64_t> moved_at_ms{0};  // the first request, or the output's last move since
-
+#if defined(SA_ONSTACK)
 // The handler runs on a stack of its own: a request that comes at the deepest point of
 // a run needs none of the program's. The kernel's frame of a signal takes 3.4 KB on a
 // processor with AVX-512, and every repeated request nests one more: 32 KB leave room
 // for several, and pages of it that no request touches take no memory.
 alignas(16) unsigned char handler_stack[32 * 1024];
 
-std::int64_t now_ms()
+int on_own_stack()
 {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    stack_t own_stack{};
+    own_stack.ss_sp = handler_stack;
+    own_stack.ss_size = sizeof handler_stack;
+    return sigaltstack(&own_stack, nullptr) == 0 ? SA_ONSTACK : 0;
 }
+#else
+int on_own_stack() { return 0; }
+#endif
 
-void note_output_moved()
-{
-    if (requested_signal != 0)
-        moved_at_ms.store(now_ms(), std::memory_order_relaxed);
-}
-
-// How long the output may still take no byte before a repeated request ends the
-// program; -1: for ever, no request being repeated.
-int stuck_in_ms()
-{
-    if (repeated == 0)
-        return -1;
-    const std::int64_t left = moved_at_ms.load(std::memory_order_relaxed) + stuck_after_ms - now_ms();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
-
-// ---- Standard input given back ----
-
-const InputStream* given_back = nullptr;
-off_t input_start = -1;  // the offset where the program found standard input; -1: not seekable
-
-// The LF right after the last line-ending CR belongs to that line end: it counts as
-// used, looked at or not (a seekable input never makes the look wait).
-void give_back_input()
-{
-    if (given_back == nullptr || input_start < 0)
-        return;
-    const std::int64_t resume_mark = std::atomic_ref(given_back->resume_mark).load(std::memory_order_relaxed);
-    off_t used = input_start + static_cast<off_t>(used_bytes(resume_mark));
-    unsigned char byte = 0;
-    if (lf_may_follow(resume_mark) && pread(STDIN_FILENO, &byte, 1, used) == 1 && byte == line_feed)
-        ++used;
-    (void)lseek(STDIN_FILENO, used, SEEK_SET);
-}
-
-// Ends the program as the first request asked: with 255 after the interrupt, else by
-// the signal itself, so that the parent sees the death by it. Async-signal-safe.
-[[noreturn]] void end_by_request()
-{
-    give_back_input();
-    const int signal_number = requested_signal;
-    if (signal_number == SIGINT)
-        _exit(interrupt_status);
-    struct sigaction default_action {};
-    default_action.sa_handler = SIG_DFL;
-    sigaction(signal_number, &default_action, nullptr);
-    sigset_t only_it;
-    sigemptyset(&only_it);
-    sigaddset(&only_it, signal_number);
-    sigprocmask(SIG_UNBLOCK, &only_it, nullptr);
-    raise(signal_number);
-    _exit(128 + signal_number);
-}
-
-void end_if_stuck()
-{
-    if (stuck_in_ms() == 0)
-        end_by_request();
-}
-
-// The first request passes all collected output on, waiting for the output as long as
-// it takes, and ends the program; while the main path writes the block, or once the
-// report has begun, it leaves the end to the main path. A repeated one only notes that
-// it came.
+// A signal interrupts the main path where it is: the answer may end the program here.
 extern "C" void on_end_request(int signal_number)
 {
-    if (requested_signal != 0) {
-        repeated = 1;
-        return;
-    }
-    moved_at_ms.store(now_ms(), std::memory_order_relaxed);
-    requested_signal = signal_number;
-    if (reporting != 0 || passing_on_now())
-        return;
-    sigprocmask(SIG_UNBLOCK, &answered, nullptr);  // so that a repeated request can end the wait below
-    pass_on_from_handler();
-    end_by_request();
+    const int saved_error = errno;
+    answer.request(signal_number, true);
+    errno = saved_error;
 }
 
 void take_over_end_requests()
@@ -173,14 +99,10 @@ void take_over_end_requests()
         if (current.sa_handler != SIG_IGN && sigismember(&blocked, signal_number) == 0)
             sigaddset(&answered, signal_number);
     }
-    stack_t own_stack{};
-    own_stack.ss_sp = handler_stack;
-    own_stack.ss_size = sizeof handler_stack;
-    const bool on_own_stack = sigaltstack(&own_stack, nullptr) == 0;
     struct sigaction action {};
     action.sa_handler = on_end_request;
     action.sa_mask = answered;
-    action.sa_flags = on_own_stack ? SA_ONSTACK : 0;
+    action.sa_flags = on_own_stack();
     for (const int signal_number : end_request_signals)
         if (sigismember(&answered, signal_number) == 1)
             sigaction(signal_number, &action, nullptr);
@@ -188,35 +110,33 @@ void take_over_end_requests()
 
 // ---- Waits ----
 
-struct Wait {
-    int refused;   // 0, or the system's error number when the wait is refused
-    bool ready;    // the descriptor is ready, or its far end has gone
-    bool hung_up;  // its far end has gone
-};
-
-// Waits until descriptor is ready for events, or while a request is repeated, no
-// longer than the output may still take no byte; an answered request cuts it short.
-// The requests are let through only inside the wait, so that none slips in between
-// the look at them and the wait.
-Wait wait_until_ready(int descriptor, short events)
+// Waits until descriptor is ready to be read (or to be written), no longer than
+// limit_ms (-1: for ever); an answered request cuts it short. The requests are let in
+// only inside the wait, so that none slips in between the look at them and the wait.
+Wait wait_until_ready(int descriptor, bool for_writing, int limit_ms)
 {
     sigset_t before;
     sigprocmask(SIG_BLOCK, &answered, &before);
-    const int limit_ms = stuck_in_ms();
-    const timespec limit{limit_ms / 1000, static_cast<long>(limit_ms % 1000) * 1000000};
     sigset_t during = before;
     for (const int signal_number : end_request_signals)
         if (sigismember(&answered, signal_number) == 1)
             sigdelset(&during, signal_number);
-    pollfd ready{descriptor, events, 0};
-    const int result = ppoll(&ready, 1, limit_ms < 0 ? nullptr : &limit, &during);
+    const timespec limit{limit_ms / 1000, static_cast<long>(limit_ms % 1000) * 1000000};
+    const timespec* const until = limit_ms < 0 ? nullptr : &limit;
+#if defined(WAIT_WITH_PPOLL)
+    pollfd ready{descriptor, static_cast<short>(for_writing ? POLLOUT : POLLIN), 0};
+    const int result = ppoll(&ready, 1, until, &during);
+#else
+    fd_set ready;
+    FD_ZERO(&ready);
+    FD_SET(descriptor, &ready);
+    const int result
+        = pselect(descriptor + 1, for_writing ? nullptr : &ready, for_writing ? &ready : nullptr, nullptr, until, &during);
+#endif
     const int error = errno;
     sigprocmask(SIG_SETMASK, &before, nullptr);
-    return {
-        result < 0 && error != EINTR ? error : 0, result > 0, result > 0 && (ready.revents & (POLLHUP | POLLERR)) != 0};
+    return {result > 0, result < 0 && error != EINTR ? error : 0};
 }
-
-// ---- Reading ----
 
 // At a terminal outside canonical mode, as some parent programs leave it, a read may
 // give nothing while nothing is typed: that is no end of input.
@@ -226,20 +146,27 @@ bool reads_nothing_while_idle()
     return in_is_terminal && tcgetattr(STDIN_FILENO, &modes) == 0 && (modes.c_lflag & ICANON) == 0;
 }
 
+Transfer failed(int error, bool no_room = false) { return {Outcome::failed, 0, error, no_room}; }
+
 }  // namespace
 
 // ---- Start ----
 
-void start_platform(const InputStream& input)
+void start_platform(const RequestAnswer& request_answer)
 {
     struct stat output {};
-    out_is_device = fstat(STDOUT_FILENO, &output) == 0 && S_ISCHR(output.st_mode);
+    const bool known = fstat(STDOUT_FILENO, &output) == 0;
+    out_is_device = known && S_ISCHR(output.st_mode);
+    if (known && S_ISFIFO(output.st_mode))
+        held_kind = Held::in_pipe;
+    else if (known && (S_ISSOCK(output.st_mode) || isatty(STDOUT_FILENO) == 1))
+        held_kind = Held::in_queue;
     in_is_terminal = isatty(STDIN_FILENO) == 1;
     // A closed pipe and a file-size limit become failures of write, not deaths by signal.
     signal(SIGPIPE, SIG_IGN);
     signal(SIGXFSZ, SIG_IGN);
-    given_back = &input;
-    input_start = lseek(STDIN_FILENO, 0, SEEK_CUR);
+    input_found_at = lseek(STDIN_FILENO, 0, SEEK_CUR);
+    answer = request_answer;
     take_over_end_requests();
 }
 
@@ -249,84 +176,109 @@ bool input_is_terminal() { return in_is_terminal; }
 
 // ---- Reading and writing ----
 
-int read_input(unsigned char* bytes, int size)
+Transfer read_input(unsigned char* bytes, int size)
 {
+    bool found_ready = false;  // the last wait said a byte was there
     for (;;) {
         const ssize_t got = read(STDIN_FILENO, bytes, static_cast<std::size_t>(size));
         if (got > 0)
-            return static_cast<int>(got);
+            return {Outcome::moved, static_cast<int>(got)};
         if (got == 0) {
-            if (!reads_nothing_while_idle())
-                return 0;
-            const Wait typed = wait_until_ready(STDIN_FILENO, POLLIN);
-            if (typed.refused != 0)
-                return -code_of(typed.refused);
-            if (typed.hung_up)
-                return 0;
-        } else if (errno == EAGAIN) {
-            if (const int refused = wait_until_ready(STDIN_FILENO, POLLIN).refused)
-                return -code_of(refused);
-        } else if (errno != EINTR) {
-            return -code_of(errno);
+            // Ready with nothing to read: the terminal has hung up.
+            if (!reads_nothing_while_idle() || found_ready)
+                return {Outcome::ended};
+        } else if (errno == EINTR) {
+            return {Outcome::cut};
+        } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            return failed(errno);
         }
+        const Wait typed = wait_until_ready(STDIN_FILENO, false, -1);
+        if (typed.error != 0)
+            return failed(typed.error);
+        found_ready = typed.ready;
     }
 }
 
-// A write that takes only part of the bytes (a socket, a signal, a file just filling
-// up) goes on with the rest: only a write that the system refuses or that takes
-// nothing fails. While a request is repeated, a write is made only once the output is
-// ready, so that a reader that has stopped cannot hold the program.
-int write_output(const unsigned char* bytes, int size)
+Transfer write_some(const unsigned char* bytes, int size)
 {
-    for (int done = 0; done < size;) {
-        while (repeated != 0) {
-            const Wait room = wait_until_ready(STDOUT_FILENO, POLLOUT);
-            if (room.refused != 0)
-                return write_failure(room.refused);
-            end_if_stuck();
-            if (room.ready)
-                break;
-        }
-        const ssize_t written = write(STDOUT_FILENO, bytes + done, static_cast<std::size_t>(size - done));
-        if (written > 0) {
-            done += static_cast<int>(written);
-            note_output_moved();
-        } else if (written == 0) {
-            return write_failure(nothing_written);
-        } else if (errno == EAGAIN) {
-            if (const int refused = wait_until_ready(STDOUT_FILENO, POLLOUT).refused)
-                return write_failure(refused);
-        } else if (errno != EINTR) {
-            return write_failure(errno);
-        }
-    }
-    return 0;
+    const ssize_t written = write(STDOUT_FILENO, bytes, static_cast<std::size_t>(size));
+    if (written > 0)
+        return {Outcome::moved, static_cast<int>(written)};
+    if (written == 0)
+        return failed(EIO, true);
+    if (errno == EAGAIN || errno == EWOULDBLOCK)
+        return {Outcome::would_block};
+    if (errno == EINTR)
+        return {Outcome::cut};
+    return failed(errno, errno == ENOSPC || errno == EDQUOT || errno == EFBIG);
+}
+
+Wait wait_for_output(int limit_ms) { return wait_until_ready(STDOUT_FILENO, true, limit_ms); }
+
+// A pipe tells what it holds; a socket and a terminal what their queue still holds.
+long output_held()
+{
+    int held = -1;
+#if defined(FIONREAD)
+    if (held_kind == Held::in_pipe && ioctl(STDOUT_FILENO, FIONREAD, &held) != 0)
+        held = -1;
+#endif
+#if defined(TIOCOUTQ)
+    if (held_kind == Held::in_queue && ioctl(STDOUT_FILENO, TIOCOUTQ, &held) != 0)
+        held = -1;
+#endif
+    return held;
+}
+
+std::int64_t now_ms()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 // ---- Requests to end ----
 
-void end_if_requested()
+bool is_interrupt(int request) { return request == SIGINT; }
+
+void let_requests_in() { sigprocmask(SIG_UNBLOCK, &answered, nullptr); }
+
+// ---- Standard input given back ----
+
+std::int64_t input_start() { return input_found_at; }
+
+bool input_byte_at(std::int64_t offset, unsigned char& byte)
 {
-    if (requested_signal != 0 && reporting == 0)
-        end_by_request();
+    return pread(STDIN_FILENO, &byte, 1, static_cast<off_t>(offset)) == 1;
 }
 
-void begin_report()
-{
-    reporting = 1;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-}
+void move_input_to(std::int64_t offset) { (void)lseek(STDIN_FILENO, static_cast<off_t>(offset), SEEK_SET); }
 
 // ---- The end ----
 
-void end_process(int status)
+void exit_process(int status) { _exit(status); }
+
+// By the signal itself, so that the parent sees the death by it.
+void exit_by_request(int request)
 {
-    give_back_input();
-    _exit(status);
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    sigaction(request, &default_action, nullptr);
+    sigset_t only_it;
+    sigemptyset(&only_it);
+    sigaddset(&only_it, request);
+    sigprocmask(SIG_UNBLOCK, &only_it, nullptr);
+    raise(request);
+    _exit(128 + request);
 }
 
 std::uint32_t image_offset(const void* address)
 {
+#if defined(__APPLE__)
+    const void* const image = &_mh_execute_header;
+#else
+    const void* const image = &__executable_start;
+#endif
     return static_cast<std::uint32_t>(
-        reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(&__executable_start));
+        reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(image));
 }

@@ -1,7 +1,29 @@
-// The console library on Windows (platform.h), through the Win32 API alone: the
-// standard handles and what they are, reads and writes with their retries, the console
-// events that ask for the end, a seekable input given back, the exit, and the image's
-// first byte.
+// The console library's primitives on Windows (platform.h), through the Win32 API
+// alone: the standard handles and what they are, single reads and writes, the console
+// events that ask for the end, the exit, and the image's first byte.
+//
+// The system runs the handler of a console event on a thread of its own, beside the
+// program's one thread, the main thread. The handler never stops the main thread: a
+// thread stopped inside the system, in ExitProcess above all, may hold what the end
+// then waits for, and a handler that stopped the main thread hung one run in fifty
+// around the program's own end. Nor can the handler cut a wait of the main thread
+// short: under wine CancelSynchronousIo finds no read or write of a pipe to cancel. So:
+// - around a read of a pipe or a console, and around every write, the main thread says
+//   that it waits there, and the handler may take that wait over by one exchange of
+//   the main thread's state. A main thread whose wait was taken over never goes on,
+//   but stands still. Both sides use sequentially consistent atomics, so that of a
+//   request noted as the main thread begins to read, one of them sees the other.
+// - the first request, with the main thread in a read, takes the read over, and the
+//   handler answers as a signal handler does on POSIX: it passes the collected output
+//   on and ends the program. Otherwise the request is only noted, and the main thread
+//   ends at its next operation or stack guard, or right after the write it is making.
+// - a repeated request waits until the output has taken no byte for half a second,
+//   then takes the write over and ends the program, dropping what was not passed on.
+// Every end is TerminateProcess, which runs no more code of the process: a main thread
+// that waits in the system or stands still holds nothing that matters then, and the
+// library keeps nothing that needs the system's libraries to close it. ExitProcess
+// would end the other threads and then run their code on the way out: under wine, as
+// a handler's thread returned, it ended 1 run in 80 by SIGKILL instead of its status.
 #include "platform.h"
 
 #include <atomic>
@@ -9,9 +31,7 @@
 
 #include <windows.h>
 
-#include "error_codes.h"
-#include "input.h"
-#include "output.h"
+#include "platform_windows.h"
 
 // The linker's symbol for the first byte of the executable's image.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
@@ -22,13 +42,17 @@ HANDLE in = INVALID_HANDLE_VALUE;
 HANDLE out = INVALID_HANDLE_VALUE;
 bool out_is_device = false;
 bool in_is_console = false;
+bool in_is_disk = false;
+LONGLONG input_found_at = -1;  // where the program found a seekable standard input, or -1
+RequestAnswer answer{};
 
 // ---- Failure codes ----
 
 // A failure's code is the error number that a POSIX system gives for the same failure,
 // so that a script meets the same codes on both; a failure of another kind is 254.
 constexpr int other_failure = 254;
-constexpr int no_room = -2;  // a full disk: 101 to a file or a pipe
+constexpr int no_room = 28;  // ENOSPC: a full disk, 101 to a file or a pipe
+constexpr int device_error = 5;  // EIO
 
 int code_of(DWORD error)
 {
@@ -55,7 +79,7 @@ int code_of(DWORD error)
     case ERROR_GEN_FAILURE:
     case ERROR_IO_DEVICE:
     case ERROR_CRC:
-        return 5;  // EIO
+        return device_error;
     case ERROR_NETNAME_DELETED:
     case ERROR_CONNECTION_ABORTED:
         return 104;  // ECONNRESET
@@ -64,155 +88,102 @@ int code_of(DWORD error)
     }
 }
 
-// A write that took no byte at all.
-constexpr int nothing_written = -1;
+Transfer failed(int code) { return {Outcome::failed, 0, code, code == no_room}; }
 
-// The code of a failed write: to a file or a pipe, no room is a short write; a device
-// with no room gives ENOSPC's 28, one that takes nothing EIO's 5.
-int write_failure(int code)
+// ---- The main thread's waits ----
+
+enum MainState { running, reading, writing, taken_over };
+std::atomic<int> main_state{running};
+std::atomic<bool> requested{false};  // a first request has come
+
+// Says that the thread waits, reading or writing; false when a request has come and a
+// read is not to begin.
+bool begin_wait(int waiting)
 {
-    if ((code == no_room || code == nothing_written) && !out_is_device)
-        return error_short_write;
-    if (code == no_room)
-        return 28;
-    return code == nothing_written ? 5 : code;
+    main_state.store(waiting);
+    if (waiting == reading && requested.load()) {
+        main_state.store(running);
+        return false;
+    }
+    return true;
 }
 
-int read_failure(int code) { return code == no_room ? 28 : code; }
+// The wait is over; a thread whose wait the handler took over stands still while the
+// handler ends the program.
+void end_wait(int waiting)
+{
+    int expected = waiting;
+    if (!main_state.compare_exchange_strong(expected, running))
+        for (;;)
+            Sleep(INFINITE);
+}
 
 // ---- Requests to end ----
 // Ctrl-C and Ctrl-Break ask for the end with 255; the closing of the console window,
 // the logoff and the shutdown ask for it as the hang-up does on POSIX, and the program
 // then ends as the system ends a console program for them.
-//
-// The system runs the handler on a thread of its own for each event, while the
-// program's one thread goes on. So the first request stops that thread where it is
-// (SuspendThread, made sure by GetThreadContext): in the program's code or the
-// library's, which take no lock, or waiting in a system call. Only then is the request
-// noted, so that the main thread can never be stopped while it ends by the request
-// itself. From there it shares the output block with the main thread as a signal
-// handler does on POSIX: while the main thread was writing the block, or ending, it
-// lets it go on and leaves the end to it (the main thread calls end_if_requested right
-// after its write), so no byte is written twice or lost; otherwise it passes the
-// collected output on itself, the main thread standing still, and ends the program.
-// A repeated request ends the program once the output has taken no byte for half a
-// second.
 
 constexpr int asked_by_interrupt = 1;
 constexpr int asked_by_closing = 2;
-constexpr int interrupt_status = 255;
-constexpr std::uint64_t stuck_after_ms = 500;
-
-HANDLE main_thread = nullptr;
-std::atomic<bool> answering{false};  // a first request has come
-std::atomic<int> requested{0};       // how it asked, noted once the main thread has stopped
-std::atomic<bool> main_ending{false};
-std::atomic<bool> reporting{false};
-std::atomic<std::uint64_t> moved_at_ms{0};  // the first request, or the output's last move since
-
-void note_output_moved()
-{
-    if (requested.load(std::memory_order_relaxed) != 0)
-        moved_at_ms.store(GetTickCount64(), std::memory_order_relaxed);
-}
-
-// ---- Standard input given back ----
-
-const InputStream* given_back = nullptr;
-LONGLONG input_start = -1;  // the offset where the program found standard input; -1: not seekable
-
-bool byte_at(LONGLONG offset, unsigned char& byte)
-{
-    OVERLAPPED at{};
-    at.Offset = static_cast<DWORD>(offset);
-    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    DWORD got = 0;
-    return ReadFile(in, &byte, 1, &got, &at) && got == 1;
-}
-
-// The LF right after the last line-ending CR belongs to that line end: it counts as
-// used, looked at or not.
-void give_back_input()
-{
-    if (given_back == nullptr || input_start < 0)
-        return;
-    const std::int64_t resume_mark = std::atomic_ref(given_back->resume_mark).load(std::memory_order_relaxed);
-    LARGE_INTEGER used{};
-    used.QuadPart = input_start + used_bytes(resume_mark);
-    unsigned char byte = 0;
-    if (lf_may_follow(resume_mark) && byte_at(used.QuadPart, byte) && byte == line_feed)
-        ++used.QuadPart;
-    SetFilePointerEx(in, used, nullptr, FILE_BEGIN);
-}
-
-// Ends the program as the first request asked. From any thread.
-[[noreturn]] void end_by_request()
-{
-    give_back_input();
-    const bool interrupt = requested.load() == asked_by_interrupt;
-    TerminateProcess(GetCurrentProcess(), interrupt ? interrupt_status : STATUS_CONTROL_C_EXIT);
-    ExitProcess(interrupt ? interrupt_status : STATUS_CONTROL_C_EXIT);
-}
-
-// A repeated request: ends the program once the output has taken no byte for half a
-// second; the program may end otherwise first.
-[[noreturn]] void end_once_stuck()
-{
-    for (;;) {
-        const std::uint64_t since = GetTickCount64() - moved_at_ms.load(std::memory_order_relaxed);
-        if (since >= stuck_after_ms && requested.load() != 0)
-            end_by_request();
-        Sleep(since >= stuck_after_ms ? 1 : static_cast<DWORD>(stuck_after_ms - since));
-    }
-}
-
-// Stops the main thread where it is, and makes sure it has stopped.
-void stop_main_thread()
-{
-    SuspendThread(main_thread);
-    CONTEXT context{};
-    context.ContextFlags = CONTEXT_CONTROL;
-    GetThreadContext(main_thread, &context);
-}
+constexpr int take_over_every_ms = 10;
 
 BOOL WINAPI on_console_event(DWORD event)
 {
-    const int asked = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT ? asked_by_interrupt : asked_by_closing;
-    if (answering.exchange(true))
-        end_once_stuck();
-    moved_at_ms.store(GetTickCount64(), std::memory_order_relaxed);
-    stop_main_thread();
-    requested.store(asked);
-    if (main_ending.load() || reporting.load() || passing_on_now()) {
-        ResumeThread(main_thread);
-        // The main thread ends the program after its write, or is ending it. Returning
-        // would let the system end it at once after a closing event, so only the
-        // interrupt returns.
-        if (asked == asked_by_interrupt)
-            return TRUE;
-        Sleep(INFINITE);
+    const int request = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT ? asked_by_interrupt : asked_by_closing;
+    if (!requested.exchange(true)) {
+        int waiting = reading;
+        const bool taken = main_state.compare_exchange_strong(waiting, taken_over);
+        answer.request(request, taken);
+        if (taken)
+            answer.end_by_request();
+    } else {
+        answer.request(request, false);
+        for (;; Sleep(take_over_every_ms)) {
+            int waiting = writing;
+            if (answer.output_stuck() && main_state.compare_exchange_strong(waiting, taken_over))
+                answer.end_by_request();
+        }
     }
-    pass_on_from_handler();
-    end_by_request();
+    // The main thread ends the program. Returning from a closing event would let the
+    // system end it at once, so only the interrupt returns.
+    if (request == asked_by_interrupt)
+        return TRUE;
+    for (;;)
+        Sleep(INFINITE);
 }
+
+// ---- Reading ----
+
+// At a console, ReadConsoleA, which gives Ctrl-Z as the byte 26 typed (ReadFile gives
+// nothing for a line that begins with it).
+bool read_console(unsigned char* bytes, int size, unsigned long* got, unsigned long* error)
+{
+    DWORD count = 0;
+    SetLastError(ERROR_SUCCESS);
+    const BOOL read = ReadConsoleA(in, bytes, static_cast<DWORD>(size), &count, nullptr);
+    *got = count;
+    *error = GetLastError();
+    return read != FALSE;
+}
+
+ConsoleReader console_reader = read_console;
 
 }  // namespace
 
 // ---- Start ----
 
-void start_platform(const InputStream& input)
+void start_platform(const RequestAnswer& request_answer)
 {
     in = GetStdHandle(STD_INPUT_HANDLE);
     out = GetStdHandle(STD_OUTPUT_HANDLE);
     out_is_device = GetFileType(out) == FILE_TYPE_CHAR;
     DWORD modes = 0;
     in_is_console = GetConsoleMode(in, &modes) != 0;
-    given_back = &input;
+    in_is_disk = GetFileType(in) == FILE_TYPE_DISK;
     LARGE_INTEGER start{};
-    if (GetFileType(in) == FILE_TYPE_DISK && SetFilePointerEx(in, LARGE_INTEGER{}, &start, FILE_CURRENT))
-        input_start = start.QuadPart;
-    DuplicateHandle(
-        GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &main_thread, 0, FALSE, DUPLICATE_SAME_ACCESS);
+    if (in_is_disk && SetFilePointerEx(in, LARGE_INTEGER{}, &start, FILE_CURRENT))
+        input_found_at = start.QuadPart;
+    answer = request_answer;
     SetConsoleCtrlHandler(on_console_event, TRUE);
 }
 
@@ -223,63 +194,115 @@ bool input_is_terminal() { return false; }
 
 // ---- Reading and writing ----
 
-// At a console, Ctrl-C and Ctrl-Break cut a read short with nothing read: that is no end
-// of input, and the handler, on its way, takes the program over while the read is made
-// again a moment later.
-int read_input(unsigned char* bytes, int size)
+namespace {
+
+Transfer console_read_outcome(bool read, unsigned long got, unsigned long error)
 {
-    for (;;) {
-        DWORD got = 0;
-        if (ReadFile(in, bytes, static_cast<DWORD>(size), &got, nullptr)) {
-            if (got > 0)
-                return static_cast<int>(got);
-            if (!in_is_console)
-                return 0;
-        } else {
-            const DWORD error = GetLastError();
-            if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)
-                return 0;
-            if (!in_is_console || error != ERROR_OPERATION_ABORTED)
-                return -read_failure(code_of(error));
-        }
-        Sleep(50);
-    }
+    if (read && got > 0)
+        return {Outcome::moved, static_cast<int>(got)};
+    // Ctrl-C and Ctrl-Break cut a read short with nothing read: the handler, on its way,
+    // answers the request. A read of nothing else is the end of the input.
+    if (error == ERROR_OPERATION_ABORTED)
+        return {Outcome::cut};
+    if (read)
+        return {Outcome::ended};
+    return failed(code_of(error));
 }
 
-// A write that takes only part of the bytes goes on with the rest: only a write that
-// the system refuses or that takes nothing fails.
-int write_output(const unsigned char* bytes, int size)
+}  // namespace
+
+void read_standard_input_as_console(ConsoleReader reader)
 {
-    for (int done = 0; done < size;) {
-        DWORD written = 0;
-        if (!WriteFile(out, bytes + done, static_cast<DWORD>(size - done), &written, nullptr))
-            return write_failure(code_of(GetLastError()));
-        if (written == 0)
-            return write_failure(nothing_written);
-        done += static_cast<int>(written);
-        note_output_moved();
-    }
-    return 0;
+    console_reader = reader;
+    in_is_console = true;
 }
+
+// A file is never waited for long, and its position must not move once the handler
+// gives it back: its reads are not waits that the handler may take over.
+Transfer read_input(unsigned char* bytes, int size)
+{
+    const bool waits = !in_is_disk;
+    if (waits && !begin_wait(reading))
+        return {Outcome::cut};
+    unsigned long got = 0;
+    unsigned long error = 0;
+    bool read = false;
+    if (in_is_console) {
+        read = console_reader(bytes, size, &got, &error);
+    } else {
+        DWORD count = 0;
+        read = ReadFile(in, bytes, static_cast<DWORD>(size), &count, nullptr) != FALSE;
+        got = count;
+        error = read ? ERROR_SUCCESS : GetLastError();
+    }
+    if (waits)
+        end_wait(reading);
+    if (in_is_console)
+        return console_read_outcome(read, got, error);
+    if (read)
+        return got > 0 ? Transfer{Outcome::moved, static_cast<int>(got)} : Transfer{Outcome::ended};
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)
+        return {Outcome::ended};
+    return failed(code_of(error));
+}
+
+Transfer write_some(const unsigned char* bytes, int size)
+{
+    DWORD written = 0;
+    begin_wait(writing);
+    const BOOL wrote = WriteFile(out, bytes, static_cast<DWORD>(size), &written, nullptr);
+    const DWORD error = GetLastError();
+    end_wait(writing);
+    if (!wrote)
+        return failed(code_of(error));
+    if (written == 0)
+        return {Outcome::failed, 0, device_error, true};
+    return {Outcome::moved, static_cast<int>(written)};
+}
+
+// A write waits inside WriteFile, and a repeated request takes it over (above).
+Wait wait_for_output(int) { return {true, 0}; }
+
+long output_held() { return -1; }
+
+std::int64_t now_ms() { return static_cast<std::int64_t>(GetTickCount64()); }
 
 // ---- Requests to end ----
 
-void end_if_requested()
+bool is_interrupt(int request) { return request == asked_by_interrupt; }
+
+void let_requests_in() {}
+
+// ---- Standard input given back ----
+
+std::int64_t input_start() { return input_found_at; }
+
+bool input_byte_at(std::int64_t offset, unsigned char& byte)
 {
-    if (requested.load() != 0 && !reporting.load())
-        end_by_request();
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD got = 0;
+    return ReadFile(in, &byte, 1, &got, &at) && got == 1;
 }
 
-void begin_report() { reporting.store(true); }
+void move_input_to(std::int64_t offset)
+{
+    LARGE_INTEGER position{};
+    position.QuadPart = offset;
+    SetFilePointerEx(in, position, nullptr, FILE_BEGIN);
+}
 
 // ---- The end ----
 
-void end_process(int status)
+void exit_process(int status)
 {
-    main_ending.store(true);
-    give_back_input();
-    ExitProcess(static_cast<UINT>(status));
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
+    for (;;)
+        Sleep(INFINITE);  // until the termination under way reaches this thread
 }
+
+void exit_by_request(int) { exit_process(static_cast<int>(STATUS_CONTROL_C_EXIT)); }
 
 std::uint32_t image_offset(const void* address)
 {

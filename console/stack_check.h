@@ -5,6 +5,7 @@
 #include "console.h"
 #include "ending.h"
 #include "output.h"
+#include "requests.h"
 
 // The free budget must exceed frame + stack_reserve; said of the bytes in use with the
 // frame, the test and the charge share one sum (a few instructions in every call). The
@@ -12,8 +13,9 @@
 // address it takes is the guard's.
 [[gnu::always_inline]] inline void check_and_charge(int frame)
 {
-    if (stack_used() + frame >= stack_budget - stack_reserve) [[unlikely]] {
+    if (stack_used() + frame >= console_detail::stack_limit.load(std::memory_order_relaxed)) [[unlikely]] {
         note_caller(__builtin_return_address(0));
+        end_if_requested();
         end_with_error(error_stack);
     }
     stack_charge(frame);

@@ -400,7 +400,11 @@ bool in_call_now(pid_t pid, long call, int descriptor)
     return line.rfind(expected, 0) == 0;
 }
 
-bool in_poll_now(pid_t pid) { return in_call_now(pid, SYS_poll, -1) || in_call_now(pid, SYS_ppoll, -1); }
+// A wait for a descriptor, by any of the calls that make one.
+bool in_poll_now(pid_t pid)
+{
+    return in_call_now(pid, SYS_poll, -1) || in_call_now(pid, SYS_ppoll, -1) || in_call_now(pid, SYS_pselect6, -1);
+}
 
 template <typename Condition> bool wait_until(Condition condition)
 {

@@ -1,14 +1,11 @@
 // The output of a measuring build whose output operations do nothing, linked in the
 // place of the library's own output: the search alone.
-#include "ending.h"
 #include "output.h"
+#include "requests.h"
 
 void start_output(bool) {}
 void put_field(const unsigned char*, int, int) {}
 void put_number(std::uint64_t, bool, int) {}
 void put_byte(unsigned char, int) {}
 void put_line_end() {}
-int pass_on() { return 0; }
-bool passing_on_now() { return false; }
-void pass_on_from_handler() {}
 void end_with_error(int code) { end_with_report(code); }

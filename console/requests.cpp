@@ -1,0 +1,183 @@
+// The collected output and its passing on, and the answer to a request to end
+// (requests.h), above the platform's primitives.
+#include "requests.h"
+
+#include "console.h"
+#include "ending.h"
+#include "format.h"
+#include "platform.h"
+
+unsigned char console_detail::collected_bytes[largest_operation];
+std::atomic<int> console_detail::collected_size{0};
+std::atomic<int> console_detail::first_request{0};
+std::atomic<int> console_detail::stack_limit{stack_budget - stack_reserve};
+
+namespace {
+
+using console_detail::collected_bytes;
+using console_detail::collected_size;
+using console_detail::first_request;
+
+// How long the output may take no byte before a repeated request ends the program, and
+// how often a write that waits meanwhile looks at the reader's progress.
+constexpr std::int64_t stuck_after_ms = 500;
+constexpr int look_every_ms = 50;
+
+std::atomic<bool> repeated{false};
+std::atomic<bool> reporting{false};
+std::atomic<bool> passing_on{false};                // the main path is writing the collected bytes
+std::atomic<std::int64_t> moved_at_ms{0};          // the first request, or the output's last move since
+std::atomic<long> held_when_looked{-1};            // what the output held at the last look
+static_assert(std::atomic<std::int64_t>::is_always_lock_free && std::atomic<long>::is_always_lock_free);
+
+void note_output_moved()
+{
+    if (first_request.load(std::memory_order_relaxed) != 0)
+        moved_at_ms.store(now_ms(), std::memory_order_relaxed);
+}
+
+// The reader has taken bytes since the last look: the output moves, though no write
+// of the program's has ended (a pipe takes new bytes only when a whole page is free).
+void look_at_the_reader()
+{
+    const long held = output_held();
+    const long before = held_when_looked.exchange(held);
+    if (held >= 0 && before >= 0 && held < before)
+        moved_at_ms.store(now_ms(), std::memory_order_relaxed);
+}
+
+// How long the output may still take no byte before a repeated request ends the
+// program; -1: for ever, no request being repeated.
+int stuck_in_ms()
+{
+    if (!repeated.load())
+        return -1;
+    const std::int64_t left = moved_at_ms.load(std::memory_order_relaxed) + stuck_after_ms - now_ms();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+bool output_stuck()
+{
+    look_at_the_reader();
+    return stuck_in_ms() == 0;
+}
+
+[[noreturn]] void end_by_request() { end_as_requested(first_request.load()); }
+
+// While a request is repeated, a write is made only once the output takes bytes, so
+// that a reader that has stopped cannot hold the program. Gives 0 or the failure's
+// code.
+int wait_while_repeated()
+{
+    while (repeated.load()) {
+        const int left = stuck_in_ms();
+        const Wait room = wait_for_output(left < look_every_ms ? left : look_every_ms);
+        if (room.error != 0)
+            return write_failure_code(room.error, false, output_is_device());
+        if (output_stuck())
+            end_by_request();
+        if (room.ready)
+            return 0;
+    }
+    return 0;
+}
+
+// The main path's write of the collected bytes, marked so that the answer to a
+// request leaves the end to it.
+int write_collected()
+{
+    passing_on.store(true);
+    const int failure = write_output(collected_bytes, collected_now());
+    collected_size.store(0, std::memory_order_relaxed);
+    passing_on.store(false);
+    return failure;
+}
+
+// The answer to a request. The first one notes the time and the request; where the
+// main path stands still, it passes the collected output on and ends the program,
+// unless the main path is writing it or the report; elsewhere it lowers the stack
+// guard's limit, so that the next guard ends the program as its next operation does.
+void answer(int request, bool main_path_stopped)
+{
+    if (first_request.load() == 0)
+        moved_at_ms.store(now_ms(), std::memory_order_relaxed);
+    int none = 0;
+    if (!first_request.compare_exchange_strong(none, request)) {
+        repeated.store(true);
+        return;
+    }
+    if (!main_path_stopped) {
+        console_detail::stack_limit.store(-stack_budget, std::memory_order_relaxed);
+        return;
+    }
+    if (reporting.load() || passing_on.load())
+        return;
+    let_requests_in();  // so that a repeated request can end the wait below
+    (void)write_output(collected_bytes, collected_now());
+    end_by_request();
+}
+
+}  // namespace
+
+void start_requests() { start_platform({answer, output_stuck, end_by_request}); }
+
+int pass_on()
+{
+    if (collected_now() == 0)
+        return 0;
+    const int failure = write_collected();
+    end_if_requested();
+    return failure;
+}
+
+int write_output(const unsigned char* bytes, int size)
+{
+    for (int done = 0; done < size;) {
+        if (const int failure = wait_while_repeated())
+            return failure;
+        const Transfer written = write_some(bytes + done, size - done);
+        if (written.outcome == Outcome::moved) {
+            done += written.bytes;
+            note_output_moved();
+        } else if (written.outcome == Outcome::would_block) {
+            if (const int refused = wait_for_output(stuck_in_ms()).error)
+                return write_failure_code(refused, false, output_is_device());
+        } else if (written.outcome != Outcome::cut) {
+            return write_failure_code(written.error, written.no_room, output_is_device());
+        }
+    }
+    return 0;
+}
+
+int read_standard_input(unsigned char* bytes, int size)
+{
+    for (;;) {
+        const Transfer got = read_input(bytes, size);
+        if (got.outcome == Outcome::moved)
+            return got.bytes;
+        if (got.outcome == Outcome::ended)
+            return 0;
+        if (got.outcome == Outcome::failed)
+            return -failure_code(got.error);
+        end_if_requested();  // cut short by a request, which the main path answers
+    }
+}
+
+void console_detail::answer_on_main_path()
+{
+    if (reporting.load())
+        return;
+    if (!passing_on.load() && collected_now() > 0)
+        (void)write_collected();
+    end_by_request();
+}
+
+void end_with_report(int code)
+{
+    reporting.store(true);
+    unsigned char report[report_size];
+    const int size
+        = format_report(static_cast<std::uint8_t>(code), image_offset(console_detail::operation_caller), report);
+    (void)write_output(report, size);
+    end_with_status(code);
+}
