@@ -33,6 +33,8 @@ TerminalSession start_at_terminal(
             settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
         if (modes.keep_output_on_interrupt)
             settings.c_lflag |= NOFLSH;
+        if (!modes.suspend_key)
+            settings.c_cc[VSUSP] = _POSIX_VDISABLE;
         if (modes.typing != Typing::lines) {
             settings.c_lflag &= ~static_cast<tcflag_t>(ICANON);
             settings.c_cc[VMIN] = modes.typing == Typing::polling ? 0 : 1;

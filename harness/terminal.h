@@ -38,6 +38,8 @@ struct TerminalModes {
     bool output_processing = false;
     // Standard output to this file instead of the terminal, when not empty.
     std::string output_path{};
+    // Ctrl-Z suspends the program; off, it is typed as the byte 26.
+    bool suspend_key = true;
 };
 
 // Starts program, with arguments, with the terminal as its standard input and output.

@@ -212,6 +212,71 @@ INSTANTIATE_TEST_SUITE_P(Signals, RequestSentTwice,
         testing::Values(
             SentTwice{"knight_tours", tours_prompt}, SentTwice{"reverse_letters", letters_title + text_prompt})));
 
+// An interrupt at a random moment around the program's own end, with the answers from
+// a file and the output to a file: the program ends either way, by itself with its
+// whole output and 0, or as asked with a prefix of it and 255; it never stays running.
+// The moments spread over the time one run takes, six runs side by side, so that some
+// come before the program has taken the interrupt over, and it ends by the signal
+// having written nothing. Under wine, most come while wine itself starts a program or
+// ends one, and wine then ends with 0 or 1 or by the signal, in place of a status of
+// the program's.
+struct EndingRun {
+    std::string program;
+    std::string input;
+};
+
+std::ostream& operator<<(std::ostream& out, const EndingRun& c) { return out << c.program; }
+
+class InterruptAroundTheEnd : public testing::TestWithParam<EndingRun> {};
+
+TEST_P(InterruptAroundTheEnd, EndsEitherWay)
+{
+    const EndingRun& c = GetParam();
+    const auto began = std::chrono::steady_clock::now();
+    const std::string whole = run(c.program, c.input).output;
+    const auto one_run = std::chrono::steady_clock::now() - began;
+    std::mt19937 random(20261225);
+    int by_itself = 0, as_asked = 0;
+    constexpr int runs = 300, side_by_side = 6;
+    for (int batch = 0; batch < runs / side_by_side; ++batch) {
+        std::vector<std::pair<Child, std::string>> children;
+        for (int i = 0; i < side_by_side; ++i) {
+            const std::string path = temporary_path("ending");
+            children.emplace_back(start({.program = c.program,
+                                      .input = c.input,
+                                      .output_kind = OutputKind::file,
+                                      .output_path = path}),
+                path);
+        }
+        const auto started = std::chrono::steady_clock::now();
+        for (auto& [child, path] : children) {
+            std::this_thread::sleep_until(started + one_run * std::uniform_real_distribution(0.7, 1.3)(random));
+            kill(child.pid, SIGINT);
+        }
+        for (auto& [child, path] : children) {
+            ASSERT_TRUE(ends_within(child.pid, 60)) << "batch " << batch << ": still running";
+            const Exit exit = wait_for(child);
+            const std::string output = read_file(path);
+            const bool prefix = output == whole.substr(0, output.size());
+            if (exit == exited(0) && output == whole) {
+                ++by_itself;
+            } else if (exit == exited(255) && prefix) {
+                ++as_asked;
+            } else {
+                const bool by_the_signal
+                    = exit == killed_by(SIGINT) && (output.empty() || (windows_programs() && output == whole));
+                const bool by_wine = windows_programs() && output.empty() && (exit == exited(0) || exit == exited(1));
+                ASSERT_TRUE(by_the_signal || by_wine)
+                    << "batch " << batch << ": " << exit << " after " << output.size() << " of " << whole.size();
+            }
+        }
+    }
+    EXPECT_GT(by_itself + as_asked, 0) << "every moment came before the program had started";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, InterruptAroundTheEnd,
+    testing::Values(EndingRun{"order_three_words", "c\r\nb\r\na\r\n"}, EndingRun{"fibonacci", "12\r\n"}));
+
 // A signal that the program was started with blocked stays blocked, in the read and
 // in the wait of a non-blocking input alike: the program answers as if it had not come.
 struct BlockedAtStart {
@@ -302,6 +367,39 @@ TEST(RequestRepeatedAtAWaitingWrite, EndsAtOnceWhenTheReaderHasStopped)
         }
     }
 }
+
+// A reader that goes on reading, but slowly: 512 bytes every 150 ms. A pipe takes a new
+// block only once a whole page of it is free, so the program's write waits 1.2 s while
+// the reader reads; that is no stopped reader, and the block under way is passed on.
+class RequestRepeatedForASlowReader : public testing::TestWithParam<int> {};
+
+TEST_P(RequestRepeatedForASlowReader, LosesNothing)
+{
+    const std::string reference = first_output("knight_tours", "6\r\n", 1 << 20);
+    for (int run = 0; run < 3; ++run) {
+        Child child = start({.program = "knight_tours", .input = "6\r\n", .output_pipe_size = 4096});
+        while (bytes_written(child.pid) < 4096)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(wait_until_writing_output(child.pid));
+        const long written = bytes_written(child.pid);
+        std::string output;
+        std::thread reader([&] {
+            for (std::string piece = "."; !piece.empty(); output += piece) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                piece = read_output(child, 512);
+            }
+        });
+        kill(child.pid, GetParam());  // as timeout sends it: to the program, then to its group
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        kill(child.pid, GetParam());
+        reader.join();
+        ASSERT_EQ(wait_for(child), end_by(GetParam())) << "run " << run;
+        ASSERT_EQ(static_cast<long>(output.size()), written + 128) << "run " << run;
+        ASSERT_TRUE(output == reference.substr(0, output.size())) << "run " << run;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, RequestRepeatedForASlowReader, testing::Values(SIGTERM, SIGINT));
 
 // ---- An output that does not move ----
 // The first request to end passes all collected output on, waiting for the output as

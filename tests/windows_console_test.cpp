@@ -97,8 +97,24 @@ TEST_F(WindowsConsole, CtrlCWhileWaitingEndsWith255)
     EXPECT_EQ(shown_text(session.screen), count_title + sentence_prompt);
 }
 
+// With the terminal's own suspend key off, Ctrl-Z reaches wine's console, which gives
+// it as the byte 26: then Enter ends the input, and the knight's tours end with 100,
+// as no size can come.
+TEST_F(WindowsConsole, CtrlZThenEnterEndsTheInput)
+{
+    TerminalSession session = start("knight_tours", {.suspend_key = false});
+    ASSERT_TRUE(wait_for_shown(session, tours_prompt));
+    type(session, "\x1a\r");
+    EXPECT_EQ(end_session(session), exited(100));
+    const std::string shown = shown_text(session.screen);
+    EXPECT_TRUE(shown.starts_with(tours_prompt));
+    EXPECT_NE(shown.find("Runtime error 100 at "), std::string::npos) << shown;
+}
+
 // Every operation is passed on at the console: what it shows when Ctrl-C comes is a
-// prefix of the trace.
+// prefix of the trace. Wine's console, scrolling fast, now and then leaves a whole line
+// off its screen (seen 2 runs in 30, with the old library too), so the lines shown
+// must be lines of the trace in their order, and all the bytes but such lines.
 TEST_F(WindowsConsole, CtrlCWhileTracingEndsWith255AfterAPrefix)
 {
     const std::string reference = first_output("fibonacci", "40\r\n", 1 << 20);
@@ -112,7 +128,17 @@ TEST_F(WindowsConsole, CtrlCWhileTracingEndsWith255AfterAPrefix)
     const std::string echo = "40\r\n";
     ASSERT_EQ(shown.find(echo), fibonacci_title.size() + n_prompt.size());
     shown.erase(shown.find(echo), echo.size());
-    EXPECT_TRUE(shown == reference.substr(0, shown.size())) << first_difference(shown, reference);
+    std::size_t at_in_reference = 0, lines_left_off = 0;
+    for (std::size_t at = 0; at < shown.size();) {
+        const std::size_t end = std::min(shown.find("\r\n", at), shown.size() - 2) + 2;
+        const std::string line = shown.substr(at, end - at);
+        const std::size_t found = reference.find(line, at_in_reference);
+        ASSERT_NE(found, std::string::npos) << "a line not in the trace: " << line;
+        lines_left_off += count_of(reference.substr(at_in_reference, found - at_in_reference), "\r\n");
+        at_in_reference = found + line.size();
+        at = end;
+    }
+    EXPECT_LE(lines_left_off, 2u) << first_difference(shown, reference);
     EXPECT_GT(shown.size(), fibonacci_title.size() + n_prompt.size());
 }
 

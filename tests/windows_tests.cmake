@@ -39,6 +39,7 @@ set(windows_cases
   Fields.AreWholeWhereverTheyMeetTheEndOfABlock
   *Location.*
   *InterruptWhileWriting.*
+  *InterruptAroundTheEnd.*
   *OutputFaults.ClosedOutput*
   *OutputFaults.DeviceRefusingEveryWrite*
   *OutputFaults.ReaderGoingAway*
