@@ -32,14 +32,6 @@ bool start_console()
 // is ready before the main block's first operation.
 const bool console_started = start_console();
 
-// Notes where the operation was called from, then ends the program if a request to
-// end has come that the main path is to answer.
-[[gnu::always_inline]] inline void begin_operation(const void* caller)
-{
-    note_caller(caller);
-    end_if_requested();
-}
-
 }  // namespace
 
 // ---- The operations ----
@@ -48,13 +40,13 @@ const bool console_started = start_console();
 
 [[gnu::noinline]] void read_line(ShortText& target)
 {
-    begin_operation(__builtin_return_address(0));
+    note_caller(__builtin_return_address(0));
     take_line(input, target);
 }
 
 [[gnu::noinline]] std::int32_t read_number()
 {
-    begin_operation(__builtin_return_address(0));
+    note_caller(__builtin_return_address(0));
     const auto value = take_number(input);
     if (!value)
         end_with_error(error_bad_number);
@@ -65,45 +57,45 @@ bool input_ended() { return input.ended; }
 
 [[gnu::noinline]] void write_text(const ShortText& text, std::int16_t width)
 {
-    begin_operation(__builtin_return_address(0));
+    note_caller(__builtin_return_address(0));
     put_field(text.chars, text.length, width);
 }
 
 [[gnu::noinline]] void write_text(std::string_view literal, std::int16_t width)
 {
-    begin_operation(__builtin_return_address(0));
+    note_caller(__builtin_return_address(0));
     const int size = literal.size() < short_text_capacity ? static_cast<int>(literal.size()) : short_text_capacity;
     put_field(reinterpret_cast<const unsigned char*>(literal.data()), size, width);
 }
 
 [[gnu::noinline]] void write_char(unsigned char character, std::int16_t width)
 {
-    begin_operation(__builtin_return_address(0));
+    note_caller(__builtin_return_address(0));
     put_byte(character, width);
 }
 
 [[gnu::noinline]] void write_number(std::int32_t value, std::int16_t width)
 {
-    begin_operation(__builtin_return_address(0));
+    note_caller(__builtin_return_address(0));
     const auto bits = static_cast<std::uint32_t>(value);
     put_number(value < 0 ? 0u - bits : bits, value < 0, width);
 }
 
 [[gnu::noinline]] void write_number(std::uint64_t value, std::int16_t width)
 {
-    begin_operation(__builtin_return_address(0));
+    note_caller(__builtin_return_address(0));
     put_number(value, false, width);
 }
 
 [[gnu::noinline]] void end_line()
 {
-    begin_operation(__builtin_return_address(0));
+    note_caller(__builtin_return_address(0));
     put_line_end();
 }
 
 [[gnu::noinline]] void finish(std::uint8_t status)
 {
-    begin_operation(__builtin_return_address(0));
+    note_caller(__builtin_return_address(0));
     if (const int failure = pass_on())
         end_with_report(failure);
     end_with_status(status);
@@ -111,6 +103,6 @@ bool input_ended() { return input.ended; }
 
 [[gnu::noinline]] void run_error(std::uint8_t code)
 {
-    begin_operation(__builtin_return_address(0));
+    note_caller(__builtin_return_address(0));
     end_with_error(code);
 }

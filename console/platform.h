@@ -18,7 +18,8 @@ struct RequestAnswer {
     // console event's). main_path_stopped: the main path stands still where it is
     // until this returns (a signal handler, or a wait that the platform has taken
     // over), so the answer may pass the collected output on and end the program;
-    // otherwise the main path ends at its next operation or stack guard.
+    // otherwise the main path ends at its next stack guard or once it next passes
+    // output on.
     void (*request)(int request, bool main_path_stopped);
     // A repeated request has come and the output has taken no byte for half a second.
     bool (*output_stuck)();

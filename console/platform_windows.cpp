@@ -16,7 +16,7 @@
 // - the first request, with the main thread in a read, takes the read over, and the
 //   handler answers as a signal handler does on POSIX: it passes the collected output
 //   on and ends the program. Otherwise the request is only noted, and the main thread
-//   ends at its next operation or stack guard, or right after the write it is making.
+//   ends at its next stack guard or once it next passes output on.
 // - a repeated request waits until the output has taken no byte for half a second,
 //   then takes the write over and ends the program, dropping what was not passed on.
 // Every end is TerminateProcess, which runs no more code of the process: a main thread

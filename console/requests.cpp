@@ -25,14 +25,14 @@ constexpr int look_every_ms = 50;
 
 std::atomic<bool> repeated{false};
 std::atomic<bool> reporting{false};
-std::atomic<bool> passing_on{false};                // the main path is writing the collected bytes
+std::atomic<bool> passing_on{false};  // the main path is writing the collected bytes
 std::atomic<std::int64_t> moved_at_ms{0};          // the first request, or the output's last move since
 std::atomic<long> held_when_looked{-1};            // what the output held at the last look
 static_assert(std::atomic<std::int64_t>::is_always_lock_free && std::atomic<long>::is_always_lock_free);
 
 void note_output_moved()
 {
-    if (first_request.load(std::memory_order_relaxed) != 0)
+    if (first_request.load(std::memory_order_relaxed) != 0) [[unlikely]]
         moved_at_ms.store(now_ms(), std::memory_order_relaxed);
 }
 
@@ -83,13 +83,17 @@ int wait_while_repeated()
 }
 
 // The main path's write of the collected bytes, marked so that the answer to a
-// request leaves the end to it.
+// request leaves the end to it. Only a handler that interrupts the main path reads the
+// mark, so fences against that handler keep it in its place.
 int write_collected()
 {
-    passing_on.store(true);
+    passing_on.store(true, std::memory_order_relaxed);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     const int failure = write_output(collected_bytes, collected_now());
     collected_size.store(0, std::memory_order_relaxed);
-    passing_on.store(false);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    passing_on.store(false, std::memory_order_relaxed);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     return failure;
 }
 
@@ -133,8 +137,9 @@ int pass_on()
 int write_output(const unsigned char* bytes, int size)
 {
     for (int done = 0; done < size;) {
-        if (const int failure = wait_while_repeated())
-            return failure;
+        if (repeated.load(std::memory_order_relaxed)) [[unlikely]]
+            if (const int failure = wait_while_repeated())
+                return failure;
         const Transfer written = write_some(bytes + done, size - done);
         if (written.outcome == Outcome::moved) {
             done += written.bytes;
