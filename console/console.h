@@ -82,3 +82,26 @@ inline int stack_used() { return console_detail::stack_in_use; }
 // bytes above the reserve; on success charges the frame. A request to end that has
 // come ends the program here instead.
 void stack_guard(int frame);
+
+namespace console_detail {
+inline bool stack_short_of(int frame)
+{
+    return stack_in_use + frame >= stack_limit.load(std::memory_order_relaxed);
+}
+// A measuring build of a program counts the guards' tests (harness/measuring/).
+#if defined(CONSOLE_COUNTING_GUARDS)
+extern unsigned long long guards_counted;
+#endif
+}  // namespace console_detail
+
+// The guard's test alone: whether stack_guard(frame) would end the program now. A
+// routine that runs millions of times may make the test itself and call stack_guard
+// only when it fails, charging its frame itself otherwise: the same sum, and the
+// failing guard names the routine's line all the same.
+inline bool stack_runs_out(int frame)
+{
+#if defined(CONSOLE_COUNTING_GUARDS)
+    ++console_detail::guards_counted;
+#endif
+    return console_detail::stack_short_of(frame);
+}

@@ -27,6 +27,22 @@ void pass_on_or_fail()
         end_with_report(failure);
 }
 
+// Copies a field of size bytes; those of 8 to 32 bytes, most of them, without a call
+// (fibonacci 32: 0.60 billion instructions so, 0.62 through memcpy).
+void copy_field(unsigned char* to, const unsigned char* from, int size)
+{
+    const auto at_most = [&](std::size_t piece) {
+        std::memcpy(to, from, piece);
+        std::memcpy(to + size - piece, from + size - piece, piece);
+    };
+    if (size > 16 && size <= 32)
+        at_most(16);
+    else if (size >= 8 && size <= 16)
+        at_most(8);
+    else
+        std::memcpy(to, from, static_cast<std::size_t>(size));
+}
+
 // Collects size bytes, passing each full block on.
 void collect(const unsigned char* bytes, int size)
 {
@@ -63,26 +79,10 @@ void end_operation()
         pass_on_or_fail();
 }
 
-// Copies a field of size bytes; those of 8 to 32 bytes, most of them, without a call
-// (fibonacci 32: 0.60 billion instructions so, 0.62 through memcpy).
-void copy_field(unsigned char* to, const unsigned char* from, int size)
-{
-    const auto at_most = [&](std::size_t piece) {
-        std::memcpy(to, from, piece);
-        std::memcpy(to + size - piece, from + size - piece, piece);
-    };
-    if (size > 16 && size <= 32)
-        at_most(16);
-    else if (size >= 8 && size <= 16)
-        at_most(8);
-    else
-        std::memcpy(to, from, static_cast<std::size_t>(size));
-}
-
 // A field with blanks before it, or one that fills the block.
 [[gnu::noinline]] void put_long_field(const unsigned char* bytes, int size, int width)
 {
-    collect_blanks(std::max(width - size, 0));
+    collect_blanks(width - size);
     collect(bytes, size);
 }
 

@@ -121,23 +121,11 @@ void answer(int request, bool main_path_stopped)
     end_by_request();
 }
 
-}  // namespace
-
-void start_requests() { start_platform({answer, output_stuck, end_by_request}); }
-
-int pass_on()
+// The rest of a write that one write did not end, waiting as the output needs.
+[[gnu::noinline]] int write_rest(const unsigned char* bytes, int size, int done)
 {
-    if (collected_now() == 0)
-        return 0;
-    const int failure = write_collected();
-    end_if_requested();
-    return failure;
-}
-
-int write_output(const unsigned char* bytes, int size)
-{
-    for (int done = 0; done < size;) {
-        if (repeated.load(std::memory_order_relaxed)) [[unlikely]]
+    while (done < size) {
+        if (repeated.load(std::memory_order_relaxed))
             if (const int failure = wait_while_repeated())
                 return failure;
         const Transfer written = write_some(bytes + done, size - done);
@@ -152,6 +140,38 @@ int write_output(const unsigned char* bytes, int size)
         }
     }
     return 0;
+}
+
+}  // namespace
+
+void start_requests() { start_platform({answer, output_stuck, end_by_request}); }
+
+int pass_on()
+{
+    if (collected_now() == 0)
+        return 0;
+    const int failure = write_collected();
+    end_if_requested();
+    return failure;
+}
+
+// Most writes take all their bytes at once, with no request come.
+int write_output(const unsigned char* bytes, int size)
+{
+    if (size > 0 && !repeated.load(std::memory_order_relaxed)) [[likely]] {
+        const Transfer written = write_some(bytes, size);
+        if (written.outcome == Outcome::moved && written.bytes == size) [[likely]] {
+            note_output_moved();
+            return 0;
+        }
+        if (written.outcome == Outcome::moved) {
+            note_output_moved();
+            return write_rest(bytes, size, written.bytes);
+        }
+        if (written.outcome != Outcome::cut && written.outcome != Outcome::would_block)
+            return write_failure_code(written.error, written.no_room, output_is_device());
+    }
+    return write_rest(bytes, size, 0);
 }
 
 int read_standard_input(unsigned char* bytes, int size)

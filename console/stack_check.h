@@ -13,7 +13,7 @@
 // address it takes is the guard's.
 [[gnu::always_inline]] inline void check_and_charge(int frame)
 {
-    if (stack_used() + frame >= console_detail::stack_limit.load(std::memory_order_relaxed)) [[unlikely]] {
+    if (console_detail::stack_short_of(frame)) [[unlikely]] {
         note_caller(__builtin_return_address(0));
         end_if_requested();
         end_with_error(error_stack);

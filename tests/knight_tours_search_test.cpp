@@ -29,8 +29,10 @@ TEST(Search, SameFirstThousandToursOfSizeSeven)
 }
 
 // The cells the search visits, counted by a measuring build of the program, which
-// counts the guards: the main block, clear_board and each tour's print_tour run one,
-// and so does every visit. A cut that is lost makes the search visit more cells.
+// counts the stack guards' tests, whether a routine calls the guard or makes the test
+// itself: the main block, clear_board and each tour's print_tour make one, and so
+// does every visit, the walk of a tour's last cells included. A cut that is lost
+// makes the search visit more cells.
 struct Visits {
     std::string name;
     std::string input;
@@ -73,7 +75,7 @@ TEST_P(CellsVisited, AreNoMoreThanToday)
 }
 
 INSTANTIATE_TEST_SUITE_P(Searches, CellsVisited,
-    testing::Values(Visits{"SizeFive", "5\r\n", 0, 4963}, Visits{"SizeSix", "6\r\n", 0, 9898501},
-        Visits{"SizeEightFirstTenThousandTours", "8\r\n", 10000, 293520}));
+    testing::Values(Visits{"SizeFive", "5\r\n", 0, 5203}, Visits{"SizeSix", "6\r\n", 0, 10147989},
+        Visits{"SizeEightFirstTenThousandTours", "8\r\n", 10000, 298856}));
 
 }  // namespace
