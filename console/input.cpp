@@ -75,7 +75,7 @@ const unsigned char* first_held(const InputStream& input, unsigned char byte, co
 }
 
 // Takes the rest of a line that nothing keeps, by the bytes held at a time: the line
-// end is found with memchr (a line of 200 MB: 0.3 instructions a byte, 23 one by one).
+// end is found with memchr, many times faster than byte by byte.
 void skip_rest_of_line(InputStream& input)
 {
     while (look(input) != end_of_input) {

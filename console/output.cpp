@@ -27,39 +27,37 @@ void pass_on_or_fail()
         end_with_report(failure);
 }
 
-// Copies a field of size bytes; those of 8 to 32 bytes, most of them, without a call
-// (fibonacci 32: 0.60 billion instructions so, 0.62 through memcpy).
+// The sizes of field that are copied without a call: a trace line, a prompt.
+constexpr int shortest_copied = 8;
+constexpr int longest_copied = 32;
+
+// Copies a field of shortest_copied to longest_copied bytes, in two pieces that may
+// overlap.
 void copy_field(unsigned char* to, const unsigned char* from, int size)
 {
-    const auto at_most = [&](std::size_t piece) {
+    const auto in_two = [&](std::size_t piece) {
         std::memcpy(to, from, piece);
         std::memcpy(to + size - piece, from + size - piece, piece);
     };
-    if (size > 16 && size <= 32)
-        at_most(16);
-    else if (size >= 8 && size <= 16)
-        at_most(8);
+    if (size > 16)
+        in_two(16);
     else
-        std::memcpy(to, from, static_cast<std::size_t>(size));
+        in_two(8);
 }
 
 // Collects size bytes, passing each full block on.
 void collect(const unsigned char* bytes, int size)
 {
-    for (;;) {
-        const int filled = collected_now();
-        const int room = out_capacity - filled;
-        if (size < room) {
-            std::memcpy(collected_bytes + filled, bytes, static_cast<std::size_t>(size));
-            publish_collected(filled + size);
-            return;
-        }
+    int filled = collected_now();
+    for (int room = out_capacity - filled; size >= room; room = out_capacity, filled = 0) {
         std::memcpy(collected_bytes + filled, bytes, static_cast<std::size_t>(room));
         publish_collected(out_capacity);
         pass_on_or_fail();
         bytes += room;
         size -= room;
     }
+    std::memcpy(collected_bytes + filled, bytes, static_cast<std::size_t>(size));
+    publish_collected(filled + size);
 }
 
 void collect_blanks(int count)
@@ -79,11 +77,13 @@ void end_operation()
         pass_on_or_fail();
 }
 
-// A field with blanks before it, or one that fills the block.
-[[gnu::noinline]] void put_long_field(const unsigned char* bytes, int size, int width)
+// Any field: blanks before it, then its bytes, each full block passed on, and to a
+// device all of it.
+[[gnu::noinline]] void put_any_field(const unsigned char* bytes, int size, int width)
 {
     collect_blanks(width - size);
     collect(bytes, size);
+    end_operation();
 }
 
 }  // namespace
@@ -94,18 +94,18 @@ void start_output(bool to_device)
     out_capacity = to_device ? largest_operation : block_size;
 }
 
+// Most fields have no blanks and fit the block, a trace line or a prompt, to a file or a
+// pipe: they are only copied, and all else goes out of line.
 void put_field(const unsigned char* bytes, int size, int width)
 {
-    // Most fields have no blanks and fit the block, a trace line or a prompt: they are
-    // copied here (fibonacci 32: 0.60 billion instructions so, 0.73 through collect).
     const int filled = collected_now();
-    if (width <= size && size < out_capacity - filled) [[likely]] {
+    const bool copied = size >= shortest_copied && size <= longest_copied && width <= size;
+    if (copied && size < block_size - filled && !out_is_device) [[likely]] {
         copy_field(collected_bytes + filled, bytes, size);
         publish_collected(filled + size);
-    } else {
-        put_long_field(bytes, size, width);
+        return;
     }
-    end_operation();
+    put_any_field(bytes, size, width);
 }
 
 void put_number(std::uint64_t magnitude, bool negative, int width)

@@ -82,14 +82,69 @@ int wait_while_repeated()
     return 0;
 }
 
+// The rest of a write that one write did not end, waiting as the output needs.
+[[gnu::noinline]] int write_rest(const unsigned char* bytes, int size, int done)
+{
+    while (done < size) {
+        if (repeated.load(std::memory_order_relaxed))
+            if (const int failure = wait_while_repeated())
+                return failure;
+        const Transfer written = write_some(bytes + done, size - done);
+        if (written.outcome == Outcome::moved) {
+            done += written.bytes;
+            note_output_moved();
+        } else if (written.outcome == Outcome::would_block) {
+            if (const int refused = wait_for_output(stuck_in_ms()).error)
+                return write_failure_code(refused, false, output_is_device());
+        } else if (written.outcome != Outcome::cut) {
+            return write_failure_code(written.error, written.no_room, output_is_device());
+        }
+    }
+    return 0;
+}
+
+// What a first write of size bytes left to do: the rest of them, or its failure.
+[[gnu::noinline]] int finish_write(const unsigned char* bytes, int size, const Transfer& written)
+{
+    if (written.outcome == Outcome::moved) {
+        note_output_moved();
+        return write_rest(bytes, size, written.bytes);
+    }
+    if (written.outcome == Outcome::cut || written.outcome == Outcome::would_block)
+        return write_rest(bytes, size, 0);
+    return write_failure_code(written.error, written.no_room, output_is_device());
+}
+
+// Most writes take all their bytes at once, with no request come.
+int write_at_once(const unsigned char* bytes, int size)
+{
+    if (size <= 0 || repeated.load(std::memory_order_relaxed)) [[unlikely]]
+        return write_rest(bytes, size, 0);
+    const Transfer written = write_some(bytes, size);
+    if (written.outcome != Outcome::moved || written.bytes != size) [[unlikely]]
+        return finish_write(bytes, size, written);
+    note_output_moved();
+    return 0;
+}
+
 // The main path's write of the collected bytes, marked so that the answer to a
 // request leaves the end to it. Only a handler that interrupts the main path reads the
-// mark, so fences against that handler keep it in its place.
+// mark, so fences against that handler keep it in its place. The size is read again
+// after the write, which keeps nothing across it.
 int write_collected()
 {
     passing_on.store(true, std::memory_order_relaxed);
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    const int failure = write_output(collected_bytes, collected_now());
+    int failure = 0;
+    if (collected_now() <= 0 || repeated.load(std::memory_order_relaxed)) [[unlikely]] {
+        failure = write_rest(collected_bytes, collected_now(), 0);
+    } else {
+        const Transfer written = write_some(collected_bytes, collected_now());
+        if (written.outcome != Outcome::moved || written.bytes != collected_now()) [[unlikely]]
+            failure = finish_write(collected_bytes, collected_now(), written);
+        else
+            note_output_moved();
+    }
     collected_size.store(0, std::memory_order_relaxed);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     passing_on.store(false, std::memory_order_relaxed);
@@ -117,29 +172,8 @@ void answer(int request, bool main_path_stopped)
     if (reporting.load() || passing_on.load())
         return;
     let_requests_in();  // so that a repeated request can end the wait below
-    (void)write_output(collected_bytes, collected_now());
+    (void)write_at_once(collected_bytes, collected_now());
     end_by_request();
-}
-
-// The rest of a write that one write did not end, waiting as the output needs.
-[[gnu::noinline]] int write_rest(const unsigned char* bytes, int size, int done)
-{
-    while (done < size) {
-        if (repeated.load(std::memory_order_relaxed))
-            if (const int failure = wait_while_repeated())
-                return failure;
-        const Transfer written = write_some(bytes + done, size - done);
-        if (written.outcome == Outcome::moved) {
-            done += written.bytes;
-            note_output_moved();
-        } else if (written.outcome == Outcome::would_block) {
-            if (const int refused = wait_for_output(stuck_in_ms()).error)
-                return write_failure_code(refused, false, output_is_device());
-        } else if (written.outcome != Outcome::cut) {
-            return write_failure_code(written.error, written.no_room, output_is_device());
-        }
-    }
-    return 0;
 }
 
 }  // namespace
@@ -155,24 +189,7 @@ int pass_on()
     return failure;
 }
 
-// Most writes take all their bytes at once, with no request come.
-int write_output(const unsigned char* bytes, int size)
-{
-    if (size > 0 && !repeated.load(std::memory_order_relaxed)) [[likely]] {
-        const Transfer written = write_some(bytes, size);
-        if (written.outcome == Outcome::moved && written.bytes == size) [[likely]] {
-            note_output_moved();
-            return 0;
-        }
-        if (written.outcome == Outcome::moved) {
-            note_output_moved();
-            return write_rest(bytes, size, written.bytes);
-        }
-        if (written.outcome != Outcome::cut && written.outcome != Outcome::would_block)
-            return write_failure_code(written.error, written.no_room, output_is_device());
-    }
-    return write_rest(bytes, size, 0);
-}
+int write_output(const unsigned char* bytes, int size) { return write_at_once(bytes, size); }
 
 int read_standard_input(unsigned char* bytes, int size)
 {

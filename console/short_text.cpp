@@ -51,16 +51,8 @@ void delete_text(ShortText& text, std::int16_t start, std::int16_t count)
     text.length = static_cast<std::uint8_t>(text.length - removed);
 }
 
-void append_number(ShortText& text, std::int32_t value)
+void append_any_number(ShortText& text, std::int32_t value)
 {
-    // One or two digits, as most trace arguments have, from the table.
-    if (value >= 0 && value < 100 && text.length + 2 <= short_text_capacity) {
-        const auto& pair = two_columns[value];
-        if (value >= 10)
-            text.chars[text.length++] = pair[0];
-        text.chars[text.length++] = pair[1];
-        return;
-    }
     char digits[11];
     char* at = digits;
     const auto bits = static_cast<std::uint32_t>(value);

@@ -41,28 +41,28 @@ std::int16_t find_text(const ShortText& pattern, const ShortText& text);
 void delete_text(ShortText& text, std::int16_t start, std::int16_t count);
 
 // ---- Laying a text out ----
-// So that a line can be written in one operation. Each appends what the output
-// operation of the same kind writes at width 0, cut at the capacity.
+// So that a line can be written in one operation: at a console, or any character
+// device, every output operation is a write of its own, and one write a line makes a
+// trace there several times faster. Each appends what the output operation of the same
+// kind writes at width 0, cut at the capacity.
 
-// Inline, and with a copy of its own for a text that fits, so that a literal is copied
-// by its size known here (fibonacci 32: 0.60 billion instructions so, 0.70 with one
-// copy of the size that fits).
+// Inline, with a copy of its own for a text that fits, so that a literal is copied by
+// its size known here.
 inline void append_text(ShortText& text, std::string_view bytes)
 {
-    const std::size_t room = short_text_capacity - text.length;
+    const std::size_t length = text.length;  // read once: a byte stored may alias it
+    const std::size_t room = short_text_capacity - length;
     if (bytes.size() <= room) [[likely]] {
-        std::memcpy(text.chars + text.length, bytes.data(), bytes.size());
-        text.length = static_cast<std::uint8_t>(text.length + bytes.size());
+        std::memcpy(text.chars + length, bytes.data(), bytes.size());
+        text.length = static_cast<std::uint8_t>(length + bytes.size());
     } else {
-        std::memcpy(text.chars + text.length, bytes.data(), room);
+        std::memcpy(text.chars + length, bytes.data(), room);
         text.length = short_text_capacity;
     }
 }
 
-void append_number(ShortText& text, std::int32_t value);
-
 // The numbers 0 to 99 in two columns, a blank before a single digit: small numbers laid
-// out from a table, in fields of the output and of the programs' own texts.
+// out from a table, in the programs' own texts.
 constexpr auto two_columns = [] {
     std::array<std::array<unsigned char, 2>, 100> pairs{};
     for (int number = 0; number < 100; ++number)
@@ -70,3 +70,22 @@ constexpr auto two_columns = [] {
             static_cast<unsigned char>('0' + number % 10)};
     return pairs;
 }();
+
+void append_any_number(ShortText& text, std::int32_t value);
+
+// One or two digits, as most numbers laid out are, inline from the table.
+inline void append_number(ShortText& text, std::int32_t value)
+{
+    const int length = text.length;
+    if (value >= 0 && value < 100 && length <= short_text_capacity - 2) [[likely]] {
+        if (value < 10) {
+            text.chars[length] = static_cast<unsigned char>('0' + value);
+            text.length = static_cast<std::uint8_t>(length + 1);
+        } else {
+            std::memcpy(text.chars + length, two_columns[value].data(), 2);
+            text.length = static_cast<std::uint8_t>(length + 2);
+        }
+        return;
+    }
+    append_any_number(text, value);
+}

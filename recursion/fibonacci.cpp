@@ -1,6 +1,7 @@
 // The N-th Fibonacci number by double recursion, Fib(N) = Fib(N-2) + Fib(N-1), with a
 // call trace line written on every call of Fib. Sums wrap around modulo 2^32.
 #include <cstdint>
+#include <string_view>
 
 #include "console.h"
 
@@ -8,7 +9,9 @@ namespace {
 
 std::uint16_t N;  // the answer modulo 65536
 std::int32_t result;
-ShortText trace_line;  // the call trace line of the call under way, laid out whole
+ShortText trace_line;  // the call trace line: its fixed text, then the call's own part
+
+constexpr std::string_view trace_line_start = "Volana fukce Fib(";
 
 // Stack charges of Fib: parameter N (2); local frame: its result (4). While the
 // second recursive call runs, the value of the first (4) is held pending.
@@ -17,14 +20,12 @@ constexpr int Fib_frame = 4;
 constexpr int pending_first_value = 4;
 constexpr int main_frame = 0;
 
-// The call trace line is laid out whole and written in one operation: at a console, or
-// any character device, every operation is a write of its own, and one write a line
-// makes the trace there several times faster. Laying it out is part of Fib's own work,
-// which charges nothing; kept out of line, so that Fib's own frame stays small.
+// The call's own part of its trace line, after the fixed text that the main block
+// lays out once, so that the line is written in one operation (short_text.h). Part of
+// Fib's own work, which charges nothing; out of line, so that Fib's frame stays small.
 [[gnu::noinline]] void lay_out_trace_line(std::uint16_t N)
 {
-    trace_line.length = 0;
-    append_text(trace_line, "Volana fukce Fib(");
+    trace_line.length = trace_line_start.size();
     append_number(trace_line, std::int32_t{N});
     append_text(trace_line, ")\r\n");
 }
@@ -57,6 +58,7 @@ int main()
     end_line();
     write_text("Zadejte N: ", 0);
     N = static_cast<std::uint16_t>(read_number());
+    trace_line = to_short_text(trace_line_start);
     result = Fib(N);
     write_number(std::int32_t{N}, 0);
     write_text(". clen Fibonacciho posloupnosti = ", 0);

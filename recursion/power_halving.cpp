@@ -10,7 +10,8 @@ namespace {
 std::int32_t X;
 std::uint16_t N;  // the answer modulo 65536
 std::int32_t result;
-ShortText trace_line;  // the call trace line of the call under way, laid out whole
+ShortText trace_line;     // the call trace line: its fixed text, then the call's own part
+std::uint8_t fixed_part;  // the length of the fixed text: the routine's name and X
 
 // Stack charges of X_NA_N: parameters X (4) and N (2); local frame: its result (4)
 // and half (4).
@@ -18,16 +19,22 @@ constexpr int X_NA_N_call = 4 + 2 + return_address + saved_frame;
 constexpr int X_NA_N_frame = 4 + 4;
 constexpr int main_frame = 0;
 
-// The call trace line is laid out whole and written in one operation: at a console, or
-// any character device, every operation is a write of its own, and one write a line
-// makes the trace there several times faster. Laying it out is part of X_NA_N's own
-// work, which charges nothing; kept out of line, so that X_NA_N's own frame stays small.
-[[gnu::noinline]] void lay_out_trace_line(std::int32_t X, std::uint16_t N)
+// The fixed text of every trace line, X included, as no call changes it. Part of the
+// main block's own work, which charges nothing.
+void lay_out_fixed_trace_text()
 {
-    trace_line.length = 0;
-    append_text(trace_line, "Volana fukce X_NA_N(");
+    trace_line = to_short_text("Volana fukce X_NA_N(");
     append_number(trace_line, X);
     append_text(trace_line, ", ");
+    fixed_part = trace_line.length;
+}
+
+// The call's own part of its trace line, after the fixed text, so that the line is
+// written in one operation (short_text.h). Part of X_NA_N's own work, which charges
+// nothing; out of line, so that X_NA_N's frame stays small.
+[[gnu::noinline]] void lay_out_trace_line(std::uint16_t N)
+{
+    trace_line.length = fixed_part;
     append_number(trace_line, std::int32_t{N});
     append_text(trace_line, ")\r\n");
 }
@@ -36,7 +43,7 @@ std::int32_t X_NA_N(std::int32_t X, std::uint16_t N)
 {
     stack_charge(X_NA_N_call);
     stack_guard(X_NA_N_frame);
-    lay_out_trace_line(X, N);
+    lay_out_trace_line(N);
     write_text(trace_line, 0);
     std::int32_t value = 1;
     if (N > 1 && (N & 1) == 1) {
@@ -67,6 +74,7 @@ int main()
         write_text("0^0 neni definovano.", 0);
         end_line();
     } else {
+        lay_out_fixed_trace_text();
         result = X_NA_N(X, N);
         write_number(X, 0);
         write_char('^', 0);
