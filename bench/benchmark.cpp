@@ -198,8 +198,9 @@ void print_instructions(const std::string& title, double count, double target)
     std::printf("\n");
 }
 
-// The cells a knight's tour search visits: a measuring build counts its guards, which
-// the main block, clear_board and each tour's print_tour run once, and every visit.
+// The cells a knight's tour search visits: a measuring build counts its guards' tests,
+// which the main block, clear_board and each tour's print_tour make once, and every
+// visit.
 // With first set, the bytes of the first tours, the output goes to a file that holds no
 // more than them: the run ends with the write of the next tour, found and printed.
 double cells_visited(const std::string& build, const std::string& input, const std::string& first = "")
@@ -349,12 +350,12 @@ int main(int argc, char** argv)
     const std::string long_line = std::string(200 << 20, 'x') + "\r\n";
 
     std::printf("Instructions (Callgrind)\n");
-    print_instructions("knight_tours, size 6, whole", instructions(program("knight_tours", "6\r\n")), 1.40e9);
+    print_instructions("knight_tours, size 6, whole", instructions(program("knight_tours", "6\r\n")), 1.20e9);
     print_instructions("knight_tours, size 8, first 100000 tours",
-        instructions(program("knight_tours", "8\r\n"), static_cast<long>(eight.size())), 0.45e9);
+        instructions(program("knight_tours", "8\r\n"), static_cast<long>(eight.size())), 0.36e9);
     const double search_alone = instructions(measuring("knight_tours_search_only", "6\r\n"));
     print_instructions("the search alone, size 6, whole", search_alone, 0);
-    print_instructions("fibonacci, N = 32", instructions(program("fibonacci", "32\r\n")), 0.80e9);
+    print_instructions("fibonacci, N = 32", instructions(program("fibonacci", "32\r\n")), 0.45e9);
     Launch letters = program("reverse_letters", long_line);
     letters.input_kind = InputKind::pipe;
     const double per_byte = instructions(letters) / static_cast<double>(long_line.size());

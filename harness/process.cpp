@@ -236,31 +236,6 @@ void set_limit(int resource, long value)
     setrlimit(resource, &limit);
 }
 
-// In the child: the limits, the environment and the signals the program starts with.
-void set_up_child(const Launch& launch)
-{
-    for (const std::string& setting : launch.environment)
-        putenv(const_cast<char*>(setting.c_str()));
-    if (launch.file_size_limit >= 0)
-        set_limit(RLIMIT_FSIZE, launch.file_size_limit);
-    if (launch.stack_limit_kb > 0)
-        set_limit(RLIMIT_STACK, launch.stack_limit_kb * 1024);
-    set_limit(RLIMIT_CORE, 0);  // a signal that dumps core leaves nothing behind
-    // Every signal is blocked from before the fork until the dispositions are the
-    // program's: one sent meanwhile (a test that asks for the end at once) waits for
-    // them, rather than meet one the test process has, such as a background job's
-    // ignored SIGINT.
-    for (int sig = 1; sig < NSIG; ++sig)
-        signal(sig, SIG_DFL);
-    if (launch.ignored_signal != 0)
-        signal(launch.ignored_signal, SIG_IGN);
-    sigset_t blocked;
-    sigemptyset(&blocked);
-    if (launch.blocked_signal != 0)
-        sigaddset(&blocked, launch.blocked_signal);
-    sigprocmask(SIG_SETMASK, &blocked, nullptr);
-}
-
 // In the child: becomes the program, its wrapper first.
 [[noreturn]] void execute(const Launch& launch, const std::vector<std::string>& command)
 {
@@ -287,6 +262,31 @@ int keep(int (&pair)[2], int kept)
 }
 
 }  // namespace
+
+// In the child: the limits, the environment and the signals the program starts with.
+void set_up_child(const Launch& launch)
+{
+    for (const std::string& setting : launch.environment)
+        putenv(const_cast<char*>(setting.c_str()));
+    if (launch.file_size_limit >= 0)
+        set_limit(RLIMIT_FSIZE, launch.file_size_limit);
+    if (launch.stack_limit_kb > 0)
+        set_limit(RLIMIT_STACK, launch.stack_limit_kb * 1024);
+    set_limit(RLIMIT_CORE, 0);  // a signal that dumps core leaves nothing behind
+    // Every signal is blocked from before the fork until the dispositions are the
+    // program's: one sent meanwhile (a test that asks for the end at once) waits for
+    // them, rather than meet one the test process has, such as a background job's
+    // ignored SIGINT.
+    for (int sig = 1; sig < NSIG; ++sig)
+        signal(sig, SIG_DFL);
+    if (launch.ignored_signal != 0)
+        signal(launch.ignored_signal, SIG_IGN);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    if (launch.blocked_signal != 0)
+        sigaddset(&blocked, launch.blocked_signal);
+    sigprocmask(SIG_SETMASK, &blocked, nullptr);
+}
 
 Child start(const Launch& launch)
 {

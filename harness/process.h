@@ -59,6 +59,10 @@ std::pair<int, int> loopback_connection();
 // The words that start a program, with its arguments.
 std::vector<std::string> program_command(const std::string& program, const std::vector<std::string>& arguments);
 Child start(const Launch& launch);
+// In a child about to become a program: the limits, the environment and the signals the
+// program starts with, as launch asks; every signal at its default and none blocked
+// unless it asks for one.
+void set_up_child(const Launch& launch);
 // Reads until size bytes have come or the output ends.
 std::string read_output(Child& child, std::size_t size);
 std::string read_all_output(Child& child);

@@ -50,10 +50,7 @@ TerminalSession start_at_terminal(
             dup2(file, STDOUT_FILENO);
             close(file);
         }
-        signal(SIGINT, SIG_DFL);
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
+        set_up_child({});
         std::vector<char*> words;
         for (const std::string& word : command)
             words.push_back(const_cast<char*>(word.c_str()));

@@ -7,6 +7,7 @@
 
 #include "expect.h"
 #include "field_sweep.h"
+#include "needs_posix.h"
 #include "process.h"
 #include "terminal.h"
 
@@ -24,14 +25,15 @@ TEST(Fields, AreRightAlignedInTheirWidthAndNeverCut)
 {
     const Result result = run(probe, "");
     EXPECT_EQ(result.exit, exited(0));
-    EXPECT_TRUE(result.output == probe_output()) << result.output.substr(0, 200);
+    EXPECT_TRUE(result.output == probe_output()) << first_difference(result.output, probe_output());
 }
 
 TEST(Fields, AreTheSameWrittenToATerminal)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal");
     TerminalSession session = start_at_terminal(probe);
     EXPECT_EQ(end_session(session), exited(0));
-    EXPECT_TRUE(session.screen == probe_output()) << session.screen.substr(0, 200);
+    EXPECT_TRUE(session.screen == probe_output()) << first_difference(session.screen, probe_output());
 }
 
 // The bytes of the field sweep, from its list of fields.
@@ -65,6 +67,7 @@ TEST(Fields, AreWholeWhereverTheyMeetTheEndOfABlock)
 
 TEST(Fields, AreWholeWhereverTheyMeetTheEndOfABlockAtATerminal)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal");
     TerminalSession session = start_at_terminal(reference_path("field_sweep"));
     EXPECT_EQ(end_session(session), exited(0));
     EXPECT_TRUE(session.screen == field_sweep_output()) << first_difference(session.screen, field_sweep_output());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogue.h"
+#include "expect.h"
 #include "process.h"
 #include "program_case.h"
 
@@ -81,7 +82,7 @@ TEST_P(LoneCrOnALivePipe, EndsTheLineAtOnce)
     Child child = start({.program = GetParam().program, .input_kind = InputKind::pipe});
     feed_input(child, GetParam().lines, false);
     const std::string output = read_until(child, expected.substr(expected.size() - 10), 10);
-    EXPECT_TRUE(output == expected) << testing::PrintToString(output.substr(0, 200));
+    EXPECT_TRUE(output == expected) << first_difference(output, expected);
     EXPECT_EQ(wait_for(child), exited(0));
 }
 

@@ -19,8 +19,9 @@
 #include <thread>
 #include <unistd.h>
 
-#include "expect.h"
 #include "dialogue.h"
+#include "expect.h"
+#include "needs_posix.h"
 #include "process.h"
 
 namespace {
@@ -86,6 +87,7 @@ TEST_P(OutputFaults, ReaderGoingAwayGivesTheFailureNotASignal)
 
 TEST_P(OutputFaults, FileSizeLimitGives101AndKeepsTheFirstBytes)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("a file-size limit, which ends wine itself");
     const std::string full = full_output();
     const std::size_t limit = std::min<std::size_t>(1000, full.size() / 2) | 1;  // never a whole block
     Launch l = launch(GetParam().input);
@@ -160,6 +162,7 @@ class NetworkFaults : public testing::TestWithParam<std::tuple<RefusedByTheNetwo
 
 TEST_P(NetworkFaults, HaveCodesOfTheirOwn)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("Linux's error numbers of a network");
     const auto& [fault, workload] = GetParam();
     if (geteuid() != 0)
         GTEST_SKIP() << "a network of the test's own needs root";
@@ -183,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, NetworkFaults,
 // is waited for, not taken for a failure.
 TEST(NonBlockingPipes, AreWaitedFor)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("a pipe left non-blocking, which wine does not wait for");
     const std::string full = run(traces.program, traces.input).output;
     Launch launch;
     launch.program = traces.program;
@@ -203,7 +207,7 @@ TEST(NonBlockingPipes, AreWaitedFor)
     }
     output += read_all_output(child);
     EXPECT_EQ(wait_for(child), exited(0));
-    EXPECT_TRUE(output == full);
+    EXPECT_TRUE(output == full) << first_difference(output, full);
 }
 
 // A stream socket may take part of a write, and the next write then succeeds: the
@@ -221,6 +225,7 @@ class PartialWrites : public testing::TestWithParam<SocketReader> {};
 
 TEST_P(PartialWrites, AreContinuedWithTheRest)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
     const std::string full = run("fibonacci", "20\r\n").output;
     Child child = start({.program = "fibonacci",
         .input = "20\r\n",
@@ -242,7 +247,7 @@ TEST_P(PartialWrites, AreContinuedWithTheRest)
     }
     EXPECT_EQ(wait_for(child), exited(0));
     EXPECT_EQ(output.size(), full.size());
-    EXPECT_TRUE(output == full);
+    EXPECT_TRUE(output == full) << first_difference(output, full);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, PartialWrites,
@@ -264,6 +269,7 @@ class RefusedWaits : public testing::TestWithParam<RefusedWait> {};
 
 TEST_P(RefusedWaits, EndWithTheSystemsErrorNumber)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX limit of descriptors");
     const RefusedWait& c = GetParam();
     Child child = start({.program = c.program, .input_kind = InputKind::pipe, .nonblocking = true});
     feed_input(child, c.input, false);
@@ -302,6 +308,7 @@ class InputFaults : public testing::TestWithParam<FirstRead> {};
 // A folder (21, EISDIR) and a closed descriptor (9, EBADF) as standard input.
 TEST_P(InputFaults, UnreadableInputGivesItsCodeWithTheReport)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("POSIX error numbers of a read");
     for (const auto& [kind, code] : {std::pair{InputKind::directory, EISDIR}, std::pair{InputKind::closed, EBADF}}) {
         Launch l;
         l.program = GetParam().program;
@@ -326,6 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, InputFaults,
 // the loopback whose far end delivers one line and then resets the connection.
 TEST(InputFaults, ReadFailingMidRunGivesItsCodeWithTheReport)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("POSIX error numbers of a read");
     const auto [near_end, far_end] = loopback_connection();
     Launch l;
     l.program = "order_two_words";

@@ -18,6 +18,7 @@
 
 #include "dialogue.h"
 #include "expect.h"
+#include "needs_posix.h"
 #include "process.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST_P(InterruptWhileWriting, PassesOnAPrefixAndEndsWith255)
         ASSERT_EQ(exit, exited(255)) << "attempt " << attempt;
         ASSERT_LE(output.size(), reference.size()) << "attempt " << attempt;
         ASSERT_TRUE(output == reference.substr(0, output.size()))
-            << "attempt " << attempt << ": not a prefix of the output, " << output.size() << " bytes";
+            << "attempt " << attempt << ": not a prefix of the output, " << first_difference(output, reference);
         ASSERT_EQ(output.find("Runtime error"), std::string::npos);
     }
 }
@@ -83,6 +84,7 @@ class InterruptWhileWaiting : public testing::TestWithParam<Waiter> {};
 
 TEST_P(InterruptWhileWaiting, PassesOnEveryCollectedByte)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("it watches the program wait through /proc");
     for (int attempt = 0; attempt < 10; ++attempt) {
         Launch launch;
         launch.program = GetParam().program;
@@ -110,6 +112,7 @@ class IgnoredAtStart : public testing::TestWithParam<int> {};
 
 TEST_P(IgnoredAtStart, StaysIgnored)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
     Child child = start({.program = "count_words", .input_kind = InputKind::pipe, .ignored_signal = GetParam()});
     ASSERT_TRUE(wait_until_reading_input(child.pid));
     kill(child.pid, GetParam());
@@ -137,6 +140,7 @@ class EndRequestedAtAPrompt : public testing::TestWithParam<int> {};
 
 TEST_P(EndRequestedAtAPrompt, PassesTheCollectedOutputOn)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
     const std::string path = temporary_path("prompts");
     Child child = start({.program = "power_linear",
         .input_kind = InputKind::pipe,
@@ -155,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndRequestedAtAPrompt, end_requests);
 // what was collected is not passed on.
 TEST(QuitSignal, EndsAtOnceByItsDefault)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
     const std::string path = temporary_path("quit");
     Child child = start({.program = "power_linear",
         .input_kind = InputKind::pipe,
@@ -182,6 +187,7 @@ class RequestSentTwice : public testing::TestWithParam<std::tuple<int, SentTwice
 
 TEST_P(RequestSentTwice, ByTimeoutLosesNothing)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
     const auto& [signal_number, c] = GetParam();
     const int zeros = open("/dev/zero", O_RDONLY | O_CLOEXEC);
     ASSERT_GE(zeros, 0);
@@ -291,6 +297,7 @@ class BlockedSignal : public testing::TestWithParam<BlockedAtStart> {};
 
 TEST_P(BlockedSignal, StaysBlockedInEveryWait)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
     const BlockedAtStart& c = GetParam();
     Child child = start({.program = "count_words",
         .input_kind = InputKind::pipe,
@@ -338,6 +345,7 @@ RepeatedAtAWrite ask_twice_at_a_waiting_write()
 
 TEST(RequestRepeatedAtAWaitingWrite, LosesNothingWhenTheReaderGoesOn)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("it watches the program write through /proc");
     const std::string reference = first_output("knight_tours", "6\r\n", 1 << 20);
     for (int run = 0; run < 100; ++run) {
         auto [child, written] = ask_twice_at_a_waiting_write();
@@ -345,13 +353,14 @@ TEST(RequestRepeatedAtAWaitingWrite, LosesNothingWhenTheReaderGoesOn)
         const std::string output = read_all_output(child);
         ASSERT_EQ(wait_for(child), exited(255)) << "run " << run;
         ASSERT_EQ(static_cast<long>(output.size()), written + 128) << "run " << run;
-        ASSERT_TRUE(output == reference.substr(0, output.size())) << "run " << run;
+        ASSERT_TRUE(output == reference.substr(0, output.size())) << "run " << run << ": " << first_difference(output, reference);
     }
 }
 
 // Twenty at a time side by side, as each waits half a second.
 TEST(RequestRepeatedAtAWaitingWrite, EndsAtOnceWhenTheReaderHasStopped)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("it watches the program write through /proc");
     const std::string reference = first_output("knight_tours", "6\r\n", 1 << 20);
     for (int batch = 0; batch < 5; ++batch) {
         std::vector<RepeatedAtAWrite> runs;
@@ -363,7 +372,7 @@ TEST(RequestRepeatedAtAWaitingWrite, EndsAtOnceWhenTheReaderHasStopped)
             const std::string output = read_all_output(child);
             ASSERT_EQ(wait_for(child), exited(255)) << "batch " << batch;
             ASSERT_EQ(static_cast<long>(output.size()), written) << "batch " << batch;
-            ASSERT_TRUE(output == reference.substr(0, output.size())) << "batch " << batch;
+            ASSERT_TRUE(output == reference.substr(0, output.size())) << "batch " << batch << ": " << first_difference(output, reference);
         }
     }
 }
@@ -375,6 +384,7 @@ class RequestRepeatedForASlowReader : public testing::TestWithParam<int> {};
 
 TEST_P(RequestRepeatedForASlowReader, LosesNothing)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("no Windows call tells what a pipe of wine's holds");
     const std::string reference = first_output("knight_tours", "6\r\n", 1 << 20);
     for (int run = 0; run < 3; ++run) {
         Child child = start({.program = "knight_tours", .input = "6\r\n", .output_pipe_size = 4096});
@@ -395,7 +405,7 @@ TEST_P(RequestRepeatedForASlowReader, LosesNothing)
         reader.join();
         ASSERT_EQ(wait_for(child), end_by(GetParam())) << "run " << run;
         ASSERT_EQ(static_cast<long>(output.size()), written + 128) << "run " << run;
-        ASSERT_TRUE(output == reference.substr(0, output.size())) << "run " << run;
+        ASSERT_TRUE(output == reference.substr(0, output.size())) << "run " << run << ": " << first_difference(output, reference);
     }
 }
 
@@ -445,13 +455,14 @@ class StuckWhileWriting : public testing::TestWithParam<StuckOutput> {};
 
 TEST_P(StuckWhileWriting, EndsAsRequested)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("it watches the program write through /proc");
     const StuckOutput& c = GetParam();
     const std::string reference = first_output("knight_tours", "7\r\n", 1 << 20);
     Child child = start({.program = "knight_tours", .input = "7\r\n", .nonblocking = c.nonblocking});
     ASSERT_TRUE(wait_until_writing_output(child.pid));
     const Result result = end_with_stuck_output(child, c.signal_number, c.second_request);
     EXPECT_EQ(result.exit, end_by(c.signal_number));
-    ASSERT_TRUE(result.output == reference.substr(0, result.output.size())) << "not a prefix of the output";
+    ASSERT_TRUE(result.output == reference.substr(0, result.output.size())) << first_difference(result.output, reference);
     if (!c.second_request) {
         EXPECT_EQ(result.output.size() % 128, 0u) << "the block being written is passed on whole";
     }
@@ -466,6 +477,7 @@ class StuckWhileWaiting : public testing::TestWithParam<StuckOutput> {};
 
 TEST_P(StuckWhileWaiting, EndsAsRequested)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("it watches the program through /proc");
     const StuckOutput& c = GetParam();
     std::string prompts = count_title;
     for (int prompt = 0; prompt < 271; ++prompt)
@@ -506,6 +518,7 @@ class InterruptAroundReport : public testing::TestWithParam<AroundReport> {};
 
 TEST_P(InterruptAroundReport, ReportAppearsExactlyWithItsCode)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("it watches the program write through /proc");
     const AroundReport& c = GetParam();
     std::string input, prompts;
     for (int prompt = 0; prompt < c.prompts; ++prompt) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "expect.h"
+#include "needs_posix.h"
 #include "process.h"
 #include "tours.h"
 
@@ -17,7 +19,7 @@ TEST(Search, SameAsTheLiteralSearchForSmallBoards)
         const Result fast = run("knight_tours", input);
         const Result reference = run(literal, input);
         EXPECT_EQ(fast.exit, reference.exit) << testing::PrintToString(input);
-        EXPECT_TRUE(fast.output == reference.output) << testing::PrintToString(input);
+        EXPECT_TRUE(fast.output == reference.output) << testing::PrintToString(input) << ": " << first_difference(fast.output, reference.output);
     }
 }
 
@@ -25,7 +27,8 @@ TEST(Search, SameFirstThousandToursOfSizeSeven)
 {
     const std::string reference = first_tours(literal, "7\r\n", 1000);
     ASSERT_NE(reference, "");
-    EXPECT_TRUE(first_tours("knight_tours", "7\r\n", 1000) == reference);
+    const std::string shipped = first_tours("knight_tours", "7\r\n", 1000);
+    EXPECT_TRUE(shipped == reference) << first_difference(shipped, reference);
 }
 
 // The cells the search visits, counted by a measuring build of the program, which
@@ -46,6 +49,7 @@ class CellsVisited : public testing::TestWithParam<Visits> {};
 
 TEST_P(CellsVisited, AreNoMoreThanToday)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("a measuring build, made for this machine only");
     const Visits& v = GetParam();
     const std::string first = v.first_tours > 0 ? first_tours("knight_tours", v.input, v.first_tours) : "";
     Launch launch{.program = std::string(MEASURING_DIR) + "/knight_tours_counting",
@@ -60,7 +64,7 @@ TEST_P(CellsVisited, AreNoMoreThanToday)
     if (tours > 0) {
         // Stopped by the limit at the write of the next tour, which it has found.
         ASSERT_EQ(result.exit, exited(101));
-        EXPECT_TRUE(output == first) << "not stopped after the tours";
+        EXPECT_TRUE(output == first) << "not stopped after the tours: " << first_difference(output, first);
         ++tours;
     } else {
         ASSERT_EQ(result.exit, exited(0));

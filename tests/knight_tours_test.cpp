@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "dialogue.h"
+#include "expect.h"
+#include "needs_posix.h"
 #include "process.h"
 #include "program_case.h"
 #include "tours.h"
@@ -146,7 +148,7 @@ TEST(Tours, FirstTenThousandOfSizeEightAsBySearchWithOtherCuts)
     const std::string reference = first_tours(reference_path("knight_tours_degrees"), "8\r\n", 10000);
     ASSERT_NE(reference, "");
     const std::string shipped = first_tours("knight_tours", "8\r\n", 10000);
-    EXPECT_TRUE(shipped == reference);
+    EXPECT_TRUE(shipped == reference) << first_difference(shipped, reference);
     std::string rest;
     const auto tours = parse_tours(shipped, 8, rest);
     ASSERT_EQ(tours.size(), 10000u);
@@ -176,6 +178,7 @@ TEST(Tours, FirstTourOfSizeSevenComesWhileTheSearchGoesOn)
 // four for the total line.
 TEST(TourBlock, IsOneWriteAtACharacterDevice)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("it counts the writes through /proc");
     Child child = start({.program = "knight_tours", .input = "5\r\n", .output_kind = OutputKind::dev_null});
     ASSERT_TRUE(ends_within(child.pid, 10));
     EXPECT_EQ(writes_made(child.pid), 1 + 304 + 4);

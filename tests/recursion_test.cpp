@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "expect.h"
 #include "dialogue.h"
+#include "expect.h"
 #include "process.h"
 #include "program_case.h"
 

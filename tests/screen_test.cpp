@@ -9,6 +9,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "needs_posix.h"
 #include "process.h"
 
 namespace {
@@ -54,6 +55,7 @@ private:
 
 TEST(Screen, ThreeWordsShowNoTrailingComma)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal");
     Tmux tmux;
     if (!tmux.available())
         GTEST_SKIP() << "tmux is not installed";

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "dialogue.h"
+#include "needs_posix.h"
 #include "process.h"
 
 namespace {
@@ -38,6 +39,8 @@ class InputGivenBack : public testing::TestWithParam<GivenBack> {};
 TEST_P(InputGivenBack, AtEveryEnd)
 {
     const GivenBack& c = GetParam();
+    if (c.request != 0 && c.request != SIGINT)
+        SKIP_FOR_WINDOWS_PROGRAMS("a POSIX signal");
     const int file = file_of(c.input);
     ASSERT_GE(file, 0);
     Child child = start(
@@ -121,6 +124,7 @@ class LfOfTheLastLineEnd : public testing::TestWithParam<CutRead> {};
 
 TEST_P(LfOfTheLastLineEnd, IsGivenBackWhenTheReadThatBringsItIsCut)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
     if (!strace_runs())
         GTEST_SKIP() << "strace is not installed";
     const int file = file_of(line_ending_at_the_end_of_a_read());

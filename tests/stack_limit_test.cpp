@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "expect.h"
+#include "needs_posix.h"
 #include "process.h"
 
 namespace {
@@ -33,6 +34,7 @@ class AtTheStatedStackLimit : public testing::TestWithParam<DeepestRun> {};
 // program has taken the requests over ends it by the signal's default.
 TEST_P(AtTheStatedStackLimit, EveryRunEndsAsItShould)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("Linux's stack limit");
 #ifdef PROGRAMS_SANITIZED
     GTEST_SKIP() << "the sanitizers' run-time needs a stack of its own";
 #endif
@@ -91,6 +93,7 @@ class RequestAtTheDeepestWrite : public testing::TestWithParam<AtTheDeepestWrite
 
 TEST_P(RequestAtTheDeepestWrite, EndsAsAskedOrWithTheReport)
 {
+    SKIP_FOR_WINDOWS_PROGRAMS("Linux's stack limit");
 #ifdef PROGRAMS_SANITIZED
     GTEST_SKIP() << "the sanitizers' run-time needs a stack of its own";
 #endif

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "expect.h"
 #include "dialogue.h"
+#include "expect.h"
 #include "process.h"
 #include "program_case.h"
 

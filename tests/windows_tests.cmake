@@ -1,7 +1,7 @@
 # The tests of a Windows build made here, which run under wine: the unit tests as
-# Windows programs (CMAKE_CROSSCOMPILING_EMULATOR), and the end-to-end cases of the
-# Linux build that hold on Windows too, from the same tables, run by the end-to-end
-# tests built for this machine against the .exe files.
+# Windows programs (CMAKE_CROSSCOMPILING_EMULATOR), and the end-to-end tests of the
+# Linux build, from the same tables, run by the end-to-end tests built for this machine
+# against the .exe files; those that need a POSIX program skip themselves.
 
 include(ExternalProject)
 ExternalProject_Add(end_to_end_runner
@@ -16,53 +16,11 @@ ExternalProject_Add(end_to_end_runner
 add_dependencies(end_to_end_runner ${CONSOLE_PROGRAMS} knight_tours_literal knight_tours_degrees console_probe
   field_sweep)
 
-# The cases that hold on Windows: the Linux build runs them all, and more that need
-# POSIX signals, /proc or Linux's limits.
-set(windows_cases
-  *Texts.*
-  *Traces.*
-  PowerHalving.*
-  *FibonacciDepth.*
-  Fibonacci.*
-  *Dialogue.*
-  Tours.SizeFiveWhole
-  Tours.FirstTenThousandOfSizeEightAsBySearchWithOtherCuts
-  Tours.FirstTourOfSizeSevenComesWhileTheSearchGoesOn
-  Search.*
-  *EndOfInput.*
-  *LoneCrOnALivePipe.*
-  Files.*
-  OddBytes.*
-  *CtrlZ.*
-  LongInput.*
-  Fields.AreRightAlignedInTheirWidthAndNeverCut
-  Fields.AreWholeWhereverTheyMeetTheEndOfABlock
-  *Location.*
-  *InterruptWhileWriting.*
-  *InterruptAroundTheEnd.*
-  *OutputFaults.ClosedOutput*
-  *OutputFaults.DeviceRefusingEveryWrite*
-  *OutputFaults.ReaderGoingAway*
-  *OutputFaults.FullDisk*
-  InputGivenBack.*
-  Ends/InputGivenBack.AtEveryEnd/Finish
-  Ends/InputGivenBack.AtEveryEnd/LoneCarriageReturn
-  Ends/InputGivenBack.AtEveryEnd/BlankLinesBeforeTheAnswer
-  Ends/InputGivenBack.AtEveryEnd/LongLine
-  Ends/InputGivenBack.AtEveryEnd/CtrlZIsNeverUsed
-  Ends/InputGivenBack.AtEveryEnd/BadNumber
-  Ends/InputGivenBack.AtEveryEnd/StackRunsOut
-  Ends/InputGivenBack.AtEveryEnd/OutputFails
-  Ends/InputGivenBack.AtEveryEnd/Interrupt
-  WindowsConsole.*)
-list(JOIN windows_cases ":" windows_filter)
-
 # Shards of the cases, run side by side, as a program under wine takes a second to start.
 set(shards 16)
 math(EXPR last_shard "${shards} - 1")
 foreach(shard RANGE ${last_shard})
-  add_test(NAME EndToEnd.Shard${shard} COMMAND ${CMAKE_BINARY_DIR}/runner/tests/program_tests
-           --gtest_filter=${windows_filter})
+  add_test(NAME EndToEnd.Shard${shard} COMMAND ${CMAKE_BINARY_DIR}/runner/tests/program_tests)
   set_tests_properties(EndToEnd.Shard${shard} PROPERTIES TIMEOUT 900 ENVIRONMENT
     "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};CONSOLE_PROGRAM_DIR=${CMAKE_BINARY_DIR}/bin;CONSOLE_REFERENCE_DIR=${CMAKE_BINARY_DIR}/reference;CONSOLE_PROGRAM_SUFFIX=.exe;CONSOLE_PROGRAM_RUNNER=${CMAKE_BINARY_DIR}/wine")
 endforeach()
