@@ -37,6 +37,7 @@ void end_with_status(int status)
 {
     say_what_was_measured();
     give_back_input();
+    before_own_end();
     exit_process(status);
 }
 

@@ -90,6 +90,9 @@ void move_input_to(std::int64_t offset);
 
 // ---- The end ----
 
+// Before the program ends by itself (not by a request): where its console would close
+// with its last lines unread, asks for Enter and waits for it.
+void before_own_end();
 [[noreturn]] void exit_process(int status);
 // Ends the program as the system ends one for the request (by the signal itself, or
 // with the status of a closed console).

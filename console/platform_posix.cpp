@@ -256,6 +256,9 @@ void move_input_to(std::int64_t offset) { (void)lseek(STDIN_FILENO, static_cast<
 
 // ---- The end ----
 
+// A terminal outlives the program.
+void before_own_end() {}
+
 void exit_process(int status) { _exit(status); }
 
 // By the signal itself, so that the parent sees the death by it.

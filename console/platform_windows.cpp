@@ -295,6 +295,31 @@ void move_input_to(std::int64_t offset)
 
 // ---- The end ----
 
+// A program double-clicked gets a console of its own, whose window closes as the
+// program ends, with the result or the report unread: there the program asks for
+// Enter first. Never in a console that another program opened (a shell's), and never
+// with a handle redirected. Under wine, a program started at a terminal is alone in
+// the console wine makes for it, and asks too.
+bool console_of_its_own()
+{
+    DWORD modes = 0;
+    DWORD processes[2];
+    return in_is_console && GetConsoleMode(out, &modes) && GetConsoleProcessList(processes, 2) == 1;
+}
+
+void before_own_end()
+{
+    if (!console_of_its_own())
+        return;
+    static constexpr char ask[] = "Stisknete Enter pro ukonceni.";
+    DWORD written = 0;
+    WriteFile(out, ask, sizeof ask - 1, &written, nullptr);
+    FlushConsoleInputBuffer(in);  // only a key pressed from now on
+    char line[256];
+    DWORD got = 0;
+    ReadConsoleA(in, line, sizeof line, &got, nullptr);
+}
+
 void exit_process(int status)
 {
     TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));

@@ -63,6 +63,10 @@ if(WIN32)
 
 set(PLATFORM_INTERRUPT "Ctrl-C or Ctrl-Break")
 
+set(PLATFORM_FIRST_FEW [=[
+.BR "| more" ,
+which shows them a screen at a time (Q stops it)]=])
+
 set(PLATFORM_LINE_ENDS [=[
 At the console, Enter ends a line: a typed line arrives with CR LF.
 In a file or a pipe a line ends with CR (byte 13), and an LF (byte 10) right after
@@ -110,8 +114,9 @@ set(PLATFORM_REQUESTS_TO_END [=[
 Ctrl-C and Ctrl-Break pass on all output collected so far, waiting for the output as
 long as it takes, and end the program with exit status 255.
 One of them repeated while the output still moves changes nothing; once the output
-has taken no byte for half a second since the first (a reader that does not read), a
-repeated one ends the program at once, dropping what could not be passed on.
+has taken no byte for half a second since the first or since it last moved (a reader
+that does not read, or reads too slowly for a write to end), a repeated one ends the
+program at once, dropping what could not be passed on.
 .PP
 Closing the console window, logging off and shutting down pass the collected output
 on the same way; the program then ends as Windows ends a console program for them,
@@ -137,19 +142,13 @@ in the zip are stripped),
 of the base plus the offset, less one, as one hexadecimal number, names the source
 line.]=])
 
-set(PLATFORM_EXAMPLES [=[
-.PP
-The examples give the answers with
-.B printf
-as a POSIX shell does; in
-.BR cmd.exe ,
-type them at the prompts, or put them in a text file of CR LF lines and give it as
-standard input:
-.BR "@PROGRAM@ < answers.txt" .]=])
 
 else()
 
 set(PLATFORM_INTERRUPT "Ctrl-C")
+
+set(PLATFORM_FIRST_FEW [=[
+.B "| head \-n 40"]=])
 
 set(PLATFORM_LINE_ENDS [=[
 At a terminal, Enter ends a line.
@@ -215,9 +214,11 @@ SIGALRM, SIGVTALRM, SIGPROF, SIGUSR1, SIGUSR2, SIGPWR, SIGPOLL, SIGSTKFLT) pass 
 output on the same way and then end the program by the signal itself.
 A request repeated while the output still moves changes nothing, as when
 .B timeout
-sends its signal twice; once the output has taken no byte for half a second since the
-first request (a pager waiting for a key, a stopped reader), a repeated one ends the
-program at once, dropping what could not be passed on.
+sends its signal twice; a reader that goes on reading, however slowly, moves it, though
+the program's own write waits.
+Once nothing has moved for half a second since the first request or since it last
+moved (a pager waiting for a key, a stopped reader), a repeated one ends the program
+at once, dropping what could not be passed on.
 A program started with one of these signals ignored or blocked keeps it so.
 SIGQUIT (Ctrl-\e) keeps its default: the program ends at once, with a core dump.
 Ctrl-Z at a terminal suspends the program as usual.]=])
@@ -235,7 +236,5 @@ With the package of the debug information installed
 .RB ( console\-exercises\-dbgsym ),
 .B "addr2line \-e /usr/bin/@PROGRAM@"
 of one less than that offset, as one hexadecimal number, names the source line.]=])
-
-set(PLATFORM_EXAMPLES "")
 
 endif()

@@ -23,3 +23,12 @@ $ printf \(aqDobry  den   svete\er\en\(aq | count_words
 Program vypise pocet slov ve vete.
 Zadejte vetu:  Pocet slov: 3
 .EE]=])
+set(PAGE_EXAMPLE_WINDOWS [=[
+.EX
+C:\eexercises> type sentence.txt
+Dobry  den   svete
+C:\eexercises> type sentence.txt | count_words
+
+Program vypise pocet slov ve vete.
+Zadejte vetu:  Pocet slov: 3
+.EE]=])

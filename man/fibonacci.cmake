@@ -14,8 +14,10 @@ on every call, the whole tree of calls, then
 .PP
 Sums wrap around modulo 2^32, and N is kept modulo 65536.
 The trace grows as fast as the numbers: N = 32 writes 91 MB.
-From N = 3200 or so the stack budget of 16384 bytes runs out on the first descent,
-and the program ends with status 202.]=])
+From N = 3173 the stack budget of 16384 bytes runs out on the first descent, after
+1586 trace lines, and the program ends with status 202.
+A little below, it runs out later, after a trace that grows about eight times with
+every six fewer: 1587 lines for 3172, 7 million for 3119, 4.3 GB for 3106.]=])
 set(PAGE_ANSWERS "${NUMBER_ANSWERS}")
 set(PAGE_END_OF_INPUT [=[
 A number not given reads as 0, and the program writes Fib(0) = 1.]=])
@@ -23,6 +25,17 @@ set(PAGE_STATUSES "${STATUS_106}${STATUS_202}")
 set(PAGE_EXAMPLE [=[
 .EX
 $ printf \(aq3\er\en\(aq | fibonacci
+Vypocet n\-teho clenu Fibonacciho posloupnosti
+Zadejte N: Volana fukce Fib(3)
+Volana fukce Fib(1)
+Volana fukce Fib(2)
+3. clen Fibonacciho posloupnosti = 2
+.EE]=])
+set(PAGE_EXAMPLE_WINDOWS [=[
+.EX
+C:\eexercises> type answers.txt
+3
+C:\eexercises> fibonacci < answers.txt
 Vypocet n\-teho clenu Fibonacciho posloupnosti
 Zadejte N: Volana fukce Fib(3)
 Volana fukce Fib(1)

@@ -18,7 +18,7 @@ Size 4 has no tour, size 5 has 304, size 6 has 524,486; sizes 7 and 8 have more
 tours than any run lives to write (550,000 to 850,000 a second through a pipe, as
 measured on 2026-12-25): end them
 with Ctrl-C, or take the first few with
-.BR "| head \-n 40" .]=])
+@PLATFORM_FIRST_FEW@.]=])
 set(PAGE_ANSWERS "${NUMBER_ANSWERS}
 .PP
 A number below 4 or above 8 brings the prompt back.")
@@ -30,5 +30,13 @@ set(PAGE_EXAMPLE [=[
 .EX
 $ printf \(aq5\er\en\(aq | knight_tours > tours.txt
 $ tail \-c 29 tours.txt
+Nalezeno celkem 304 reseni.
+.EE]=])
+set(PAGE_EXAMPLE_WINDOWS [=[
+.EX
+C:\eexercises> type answers.txt
+5
+C:\eexercises> type answers.txt | knight_tours > tours.txt
+C:\eexercises> findstr Nalezeno tours.txt
 Nalezeno celkem 304 reseni.
 .EE]=])

@@ -16,3 +16,12 @@ $ printf \(aqDobry den\er\en\(aq | reverse_letters
 Program vypise zadany text pozpatku po pismenech.
 Zadejte text:  Text pozpatku: ned yrboD
 .EE]=])
+set(PAGE_EXAMPLE_WINDOWS [=[
+.EX
+C:\eexercises> type line.txt
+Dobry den
+C:\eexercises> type line.txt | reverse_letters
+
+Program vypise zadany text pozpatku po pismenech.
+Zadejte text:  Text pozpatku: ned yrboD
+.EE]=])

@@ -4,7 +4,9 @@
 // the console with escape sequences of its own, so the tests read the text it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -16,6 +18,8 @@
 namespace {
 
 using namespace dialogue;
+
+const std::string enter_asked = "Stisknete Enter pro ukonceni.";
 
 // The text the console shows: without wine's cursor sequences, a move to the right
 // made blanks.
@@ -65,6 +69,15 @@ protected:
         EXPECT_TRUE(wait_until_console_has_terminal(session));
         return session;
     }
+
+    // A program alone in its console asks for Enter before it ends by itself, so that a
+    // window made for it does not close unread: answers and ends the session.
+    Exit end_after_enter(TerminalSession& session)
+    {
+        EXPECT_TRUE(wait_for_shown(session, enter_asked));
+        type(session, "\r");
+        return end_session(session);
+    }
 };
 
 TEST_F(WindowsConsole, PromptShowsBeforeTheReadAndATypedLineEndsWithCrLf)
@@ -74,8 +87,9 @@ TEST_F(WindowsConsole, PromptShowsBeforeTheReadAndATypedLineEndsWithCrLf)
     type(session, "3\r");
     ASSERT_TRUE(wait_for_shown(session, tours_prompt + "3\r\n" + tours_prompt));
     type(session, "4\r");
-    EXPECT_EQ(end_session(session), exited(0));
-    EXPECT_EQ(shown_text(session.screen), tours_prompt + "3\r\n" + tours_prompt + "4\r\nNalezeno celkem 0 reseni.\r\n");
+    EXPECT_EQ(end_after_enter(session), exited(0));
+    EXPECT_EQ(shown_text(session.screen),
+        tours_prompt + "3\r\n" + tours_prompt + "4\r\nNalezeno celkem 0 reseni.\r\n" + enter_asked + "\r\n");
 }
 
 TEST_F(WindowsConsole, TypedLineIsReadAsALine)
@@ -83,9 +97,9 @@ TEST_F(WindowsConsole, TypedLineIsReadAsALine)
     TerminalSession session = start("reverse_words");
     ASSERT_TRUE(wait_for_shown(session, text_prompt));
     type(session, "Dobry den svete\r");
-    EXPECT_EQ(end_session(session), exited(0));
+    EXPECT_EQ(end_after_enter(session), exited(0));
     EXPECT_EQ(shown_text(session.screen),
-        words_title + text_prompt + "Dobry den svete\r\nText pozpatku: svete den Dobry\r\n");
+        words_title + text_prompt + "Dobry den svete\r\nText pozpatku: svete den Dobry\r\n" + enter_asked + "\r\n");
 }
 
 TEST_F(WindowsConsole, CtrlCWhileWaitingEndsWith255)
@@ -105,10 +119,50 @@ TEST_F(WindowsConsole, CtrlZThenEnterEndsTheInput)
     TerminalSession session = start("knight_tours", {.suspend_key = false});
     ASSERT_TRUE(wait_for_shown(session, tours_prompt));
     type(session, "\x1a\r");
-    EXPECT_EQ(end_session(session), exited(100));
+    EXPECT_EQ(end_after_enter(session), exited(100));
     const std::string shown = shown_text(session.screen);
     EXPECT_TRUE(shown.starts_with(tours_prompt));
     EXPECT_NE(shown.find("Runtime error 100 at "), std::string::npos) << shown;
+}
+
+// Alone in its console, the program waits for the Enter it asks for, and then ends
+// with its own status; a report stays on the screen above the question.
+TEST_F(WindowsConsole, AloneInItsConsoleWaitsForEnterBeforeItEnds)
+{
+    TerminalSession session = start("knight_tours");
+    ASSERT_TRUE(wait_for_shown(session, tours_prompt));
+    type(session, "x\r");
+    ASSERT_TRUE(wait_for_shown(session, enter_asked));
+    EXPECT_FALSE(ends_within(session.pid, 0.5)) << "ended without waiting for Enter";
+    type(session, "\r");
+    EXPECT_EQ(end_session(session), exited(106));
+    const std::string shown = shown_text(session.screen);
+    EXPECT_NE(shown.find("Runtime error 106 at "), std::string::npos) << shown;
+}
+
+// In a console that a shell opened, or with its output redirected, the program ends
+// as it always does, asking nothing.
+TEST_F(WindowsConsole, InAShellsConsoleAsksForNothing)
+{
+    const std::string runner = std::getenv("CONSOLE_PROGRAM_RUNNER");
+    const std::string shell = runner.substr(0, runner.rfind('/')) + "/wine-prefix/drive_c/windows/system32/cmd.exe";
+    std::string program = "Z:" + program_path("reverse_words");
+    std::replace(program.begin(), program.end(), '/', '\\');
+    TerminalSession session = start_at_terminal(shell, {}, {"/c", program});
+    ASSERT_TRUE(wait_for_shown(session, text_prompt));
+    type(session, "a b\r");
+    EXPECT_EQ(end_session(session), exited(0));
+    EXPECT_EQ(shown_text(session.screen).find(enter_asked), std::string::npos);
+}
+
+TEST_F(WindowsConsole, WithItsOutputToAFileAsksForNothing)
+{
+    const std::string path = temporary_path("redirected");
+    TerminalSession session = start("reverse_words", {.output_path = path});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    type(session, "a b\r");
+    EXPECT_EQ(end_session(session), exited(0));
+    EXPECT_EQ(read_file(path), words_title + text_prompt + "Text pozpatku: b a\r\n");
 }
 
 // Every operation is passed on at the console: what it shows when Ctrl-C comes is a
