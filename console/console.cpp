@@ -9,15 +9,7 @@
 
 namespace {
 
-int fill_from_standard_input(unsigned char* bytes, int size)
-{
-    const int got = read_standard_input(bytes, size);
-    if (got < 0)
-        end_with_error(-got);
-    return got;
-}
-
-InputStream input{.fill = fill_from_standard_input};
+InputStream input{.fill = read_standard_input};
 
 bool start_console()
 {
@@ -32,24 +24,42 @@ bool start_console()
 // is ready before the main block's first operation.
 const bool console_started = start_console();
 
+// A failure of an operation, at the place in the program's code that called it: the
+// collected output is passed on, then the report written.
+[[noreturn]] void fail_at(const void* caller, int code)
+{
+    note_caller(caller);
+    end_with_error(code);
+}
+
+// The output itself failed: what it held is dropped, and the report written.
+[[noreturn]] void output_failed_at(const void* caller, int code)
+{
+    note_caller(caller);
+    end_with_report(code);
+}
+
 }  // namespace
 
 // ---- The operations ----
 // Each stays a call in every build, link-time optimisation included: its return
-// address is the place in the program's code that an error report names.
+// address, taken when it fails (in a web page, where taking it is dear, only then), is
+// the place in the program's code that an error report names.
 
 [[gnu::noinline]] void read_line(ShortText& target)
 {
-    note_caller(__builtin_return_address(0));
     take_line(input, target);
+    if (input.failure != 0) [[unlikely]]
+        fail_at(__builtin_return_address(0), input.failure);
 }
 
 [[gnu::noinline]] std::int32_t read_number()
 {
-    note_caller(__builtin_return_address(0));
     const auto value = take_number(input);
+    if (input.failure != 0) [[unlikely]]
+        fail_at(__builtin_return_address(0), input.failure);
     if (!value)
-        end_with_error(error_bad_number);
+        fail_at(__builtin_return_address(0), error_bad_number);
     return *value;
 }
 
@@ -57,52 +67,47 @@ bool input_ended() { return input.ended; }
 
 [[gnu::noinline]] void write_text(const ShortText& text, std::int16_t width)
 {
-    note_caller(__builtin_return_address(0));
-    put_field(text.chars, text.length, width);
+    if (const int failure = put_field(text.chars, text.length, width)) [[unlikely]]
+        output_failed_at(__builtin_return_address(0), failure);
 }
 
 [[gnu::noinline]] void write_text(std::string_view literal, std::int16_t width)
 {
-    note_caller(__builtin_return_address(0));
     const int size = literal.size() < short_text_capacity ? static_cast<int>(literal.size()) : short_text_capacity;
-    put_field(reinterpret_cast<const unsigned char*>(literal.data()), size, width);
+    if (const int failure = put_field(reinterpret_cast<const unsigned char*>(literal.data()), size, width))
+        output_failed_at(__builtin_return_address(0), failure);
 }
 
 [[gnu::noinline]] void write_char(unsigned char character, std::int16_t width)
 {
-    note_caller(__builtin_return_address(0));
-    put_byte(character, width);
+    if (const int failure = put_byte(character, width))
+        output_failed_at(__builtin_return_address(0), failure);
 }
 
 [[gnu::noinline]] void write_number(std::int32_t value, std::int16_t width)
 {
-    note_caller(__builtin_return_address(0));
     const auto bits = static_cast<std::uint32_t>(value);
-    put_number(value < 0 ? 0u - bits : bits, value < 0, width);
+    if (const int failure = put_number(value < 0 ? 0u - bits : bits, value < 0, width))
+        output_failed_at(__builtin_return_address(0), failure);
 }
 
 [[gnu::noinline]] void write_number(std::uint64_t value, std::int16_t width)
 {
-    note_caller(__builtin_return_address(0));
-    put_number(value, false, width);
+    if (const int failure = put_number(value, false, width))
+        output_failed_at(__builtin_return_address(0), failure);
 }
 
 [[gnu::noinline]] void end_line()
 {
-    note_caller(__builtin_return_address(0));
-    put_line_end();
+    if (const int failure = put_line_end())
+        output_failed_at(__builtin_return_address(0), failure);
 }
 
 [[gnu::noinline]] void finish(std::uint8_t status)
 {
-    note_caller(__builtin_return_address(0));
     if (const int failure = pass_on())
-        end_with_report(failure);
+        output_failed_at(__builtin_return_address(0), failure);
     end_with_status(status);
 }
 
-[[gnu::noinline]] void run_error(std::uint8_t code)
-{
-    note_caller(__builtin_return_address(0));
-    end_with_error(code);
-}
+[[gnu::noinline]] void run_error(std::uint8_t code) { fail_at(__builtin_return_address(0), code); }

@@ -20,6 +20,7 @@ int look(InputStream& input)
         input.next = 0;
         input.end = input.fill(input.bytes, static_cast<int>(sizeof input.bytes));
         if (input.end <= 0) {
+            input.failure = -input.end;
             input.end = 0;
             input.ended = true;
             return end_of_input;
@@ -59,8 +60,11 @@ void take_pending_lf(InputStream& input)
 {
     if (!lf_may_follow(input.resume_mark))
         return;
-    // The look may read: until it is done, the LF still counts as the line end's.
+    // The look may read: until it is done, the LF still counts as the line end's, and
+    // after a failed read, as the program ends, too.
     const bool lf = look(input) == line_feed;
+    if (input.failure != 0)
+        return;
     if (lf)
         ++input.next;
     mark(input, lf ? +1 : -1);

@@ -13,8 +13,8 @@ constexpr unsigned char line_feed = 10;
 constexpr unsigned char ctrl_z = 26;
 
 struct InputStream {
-    // Reads up to size bytes into bytes and returns how many; 0 at the end of input.
-    // Never returns a failure: a failed read ends the program.
+    // Reads up to size bytes into bytes and returns how many; 0 at the end of input, or
+    // the failure's code negated.
     int (*fill)(unsigned char* bytes, int size) = nullptr;
     // A terminal delivers Enter as LF: then LF ends a line just as CR does.
     bool lf_ends_line = false;
@@ -22,6 +22,7 @@ struct InputStream {
     int next = 0;        // the first byte held and not yet taken
     int end = 0;         // the end of the bytes held
     bool ended = false;  // a look found no byte, or found a Ctrl-Z
+    int failure = 0;     // the code of a failed read, which ends the input too
     // Where the next reader of the input would start: twice the bytes the reads have
     // used, plus 1 while a CR ended the last line, so that an LF next belongs to it.
     // One value, changed by one store, so that a signal handler that reads it in the
@@ -40,9 +41,11 @@ inline std::int64_t resume_mark_now(const InputStream& input)
 inline std::int64_t used_bytes(std::int64_t resume_mark) { return resume_mark >> 1; }
 inline bool lf_may_follow(std::int64_t resume_mark) { return (resume_mark & 1) != 0; }
 
-// Reads one line: its first 255 characters go to target, the rest is discarded.
+// Reads one line: its first 255 characters go to target, the rest is discarded. After a
+// failed read, input.failure says why.
 void take_line(InputStream& input, ShortText& target);
 
 // Reads a whole number and discards the rest of its line; 0 at the end of input.
-// An invalid run gives nothing, and nothing after the run has been looked at.
+// An invalid run gives nothing, and nothing after the run has been looked at. After a
+// failed read, input.failure says why.
 std::optional<std::int32_t> take_number(InputStream& input);

@@ -4,16 +4,52 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+
+#include "requests.h"
 
 // Decides the rule, once, at start.
 void start_output(bool to_device);
 
 // The fields of the output operations: width minus their size blanks first, when that
-// is positive, then their bytes. A failure to pass them on ends the program.
-void put_field(const unsigned char* bytes, int size, int width);
-void put_number(std::uint64_t magnitude, bool negative, int width);
-void put_byte(unsigned char byte, int width);
-void put_line_end();
+// is positive, then their bytes. Each gives 0, or the failure's code of passing them
+// on, for the operation to end the program with; the bytes of a failed write are
+// dropped.
+int put_any_field(const unsigned char* bytes, int size, int width);
+int put_number(std::uint64_t magnitude, bool negative, int width);
+int put_byte(unsigned char byte, int width);
+int put_line_end();
+
+namespace console_detail {
+constexpr int block_size = 128;
+extern int fast_room;  // a block's size collecting for a file or a pipe, 0 to a device
+}
+
+namespace console_detail {
+// Copies size bytes, 8 to 32, in two pieces of a size known here, which may overlap.
+template <std::size_t piece> void copy_in_two(unsigned char* to, const unsigned char* from, int size)
+{
+    std::memcpy(to, from, piece);
+    std::memcpy(to + size - piece, from + size - piece, piece);
+}
+}  // namespace console_detail
+
+// Most fields have no blanks and fit the block, a trace line or a prompt to a file or
+// a pipe: inline, they are only copied, and all else goes out of line.
+inline int put_field(const unsigned char* bytes, int size, int width)
+{
+    const int filled = collected_now();
+    if (size >= 8 && size <= 32 && width <= size && size < console_detail::fast_room - filled) [[likely]] {
+        unsigned char* const to = console_detail::collected_bytes + filled;
+        if (size > 16)
+            console_detail::copy_in_two<16>(to, bytes, size);
+        else
+            console_detail::copy_in_two<8>(to, bytes, size);
+        publish_collected(filled + size);
+        return 0;
+    }
+    return put_any_field(bytes, size, width);
+}
 
 // Passes on all collected output, writes the run-time error report and ends the
 // program with code; a failure to pass the output on changes nothing.

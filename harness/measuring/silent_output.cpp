@@ -3,9 +3,17 @@
 #include "output.h"
 #include "requests.h"
 
+int console_detail::fast_room = console_detail::block_size;
+
 void start_output(bool) {}
-void put_field(const unsigned char*, int, int) {}
-void put_number(std::uint64_t, bool, int) {}
-void put_byte(unsigned char, int) {}
-void put_line_end() {}
+
+// A field that the inline path leaves: it and what short ones collected are dropped.
+int put_any_field(const unsigned char*, int, int)
+{
+    publish_collected(0);
+    return 0;
+}
+int put_number(std::uint64_t, bool, int) { return 0; }
+int put_byte(unsigned char, int) { return 0; }
+int put_line_end() { return 0; }
 void end_with_error(int code) { end_with_report(code); }

@@ -1,0 +1,53 @@
+// The JavaScript side of platform_web.cpp: each primitive asks the page's console,
+// Module.console, which the page gives when it starts a program (web/console.js).
+// A read, and a write that gives the page its turn, wait without holding the page's
+// thread (ASYNCIFY): the program goes on when the console's promise settles.
+mergeInto(LibraryManager.library, {
+  console_start: function () {
+    return Module.console.outputIsDevice ? 1 : 0;
+  },
+
+  // How many bytes came, 0 at the end of the input, -1 when a request cut the wait.
+  console_read: function (bytes, size) {
+    return Asyncify.handleAsync(async () => {
+      const got = await Module.console.read(size);
+      if (got === null)
+        return 0;
+      if (got === undefined)
+        return -1;
+      HEAPU8.set(got, bytes);
+      return got.length;
+    });
+  },
+
+  // How many bytes the console took (it takes all or, taking the output as a file
+  // that is full, none: -2); the page's turn comes when the console asks for it. The
+  // program calls this again when it goes on after the turn: then the count saved is
+  // given back, and nothing is written twice.
+  console_write: function (bytes, size) {
+    if (Asyncify.state !== Asyncify.State.Normal)
+      return Asyncify.handleAsync(async () => 0);
+    const console = Module.console;
+    const taken = console.write(HEAPU8.subarray(bytes, bytes + size));
+    if (!console.turnDue())
+      return taken;
+    return Asyncify.handleAsync(async () => {
+      await console.turn();
+      return taken;
+    });
+  },
+
+  console_request: function () {
+    return Module.console.request();
+  },
+
+  console_now: function () {
+    return performance.now();
+  },
+
+  // The program stops here for good: it sleeps and is never woken, and the page drops
+  // it; nothing of it runs on.
+  console_exit: function (status) {
+    return Asyncify.handleSleep(() => Module.console.exit(status));
+  },
+});
