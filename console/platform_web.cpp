@@ -17,16 +17,16 @@ extern "C" {
 // The page's console (platform_web.js).
 int console_start();  // whether the output is a device: 1, or 0
 int console_read(unsigned char* bytes, int size);         // how many; 0 at the end; read_cut
-int console_write(const unsigned char* bytes, int size);  // how many; write_cut; write_no_room
+int console_write(const unsigned char* bytes, int size);  // how many, or write_no_room
 int console_request();                                    // the request noted, or 0
 double console_now();                                     // milliseconds
+unsigned console_code_start();                            // where the module's code begins
 [[noreturn]] void console_exit(int status);
 }
 
 namespace {
 
 constexpr int read_cut = -1;
-constexpr int write_cut = -1;
 constexpr int write_no_room = -2;
 constexpr int no_room = 28;  // ENOSPC: output taken as a file has a size it may reach
 constexpr int interrupt = 1;
@@ -76,7 +76,7 @@ Transfer write_some(const unsigned char* bytes, int size)
         return {Outcome::moved, written};
     if (written == write_no_room)
         return {Outcome::failed, 0, no_room, true};
-    return {written == write_cut ? Outcome::cut : Outcome::failed, 0, 5, true};
+    return {Outcome::failed, 0, 5};  // EIO
 }
 
 // The console takes every write at once.
@@ -109,9 +109,11 @@ void exit_process(int status) { console_exit(status); }
 
 void exit_by_request(int) { console_exit(255); }
 
-// The return address of a call, as emscripten gives it, is already an offset in the
-// code of the program's module: the same at every start.
+// The return address of a call, as emscripten gives it, is the offset of the call in
+// the program's module; counted from the module's code, it is what the debug
+// information of the build names.
 std::uint32_t image_offset(const void* address)
 {
-    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(address));
+    static const unsigned code_start = console_code_start();
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(address)) - code_start;
 }

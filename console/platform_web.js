@@ -45,6 +45,28 @@ mergeInto(LibraryManager.library, {
     return performance.now();
   },
 
+  // Where the code section of the program's module begins in its binary: a location
+  // in a report counts from there, as the debug information of the build does.
+  console_code_start: function () {
+    const bytes = getBinary(wasmBinaryFile);
+    const leb = (at) => {
+      let value = 0;
+      for (let shift = 0;; shift += 7) {
+        const byte = bytes[at++];
+        value += (byte & 0x7f) * 2 ** shift;
+        if ((byte & 0x80) === 0)
+          return [value, at];
+      }
+    };
+    for (let at = 8; at < bytes.length;) {
+      const [size, payload] = leb(at + 1);
+      if (bytes[at] === 10)
+        return payload;
+      at = payload + size;
+    }
+    return 0;
+  },
+
   // The program stops here for good: it sleeps and is never woken, and the page drops
   // it; nothing of it runs on.
   console_exit: function (status) {

@@ -32,3 +32,11 @@ C:\eexercises> type sentence.txt | count_words
 Program vypise pocet slov ve vete.
 Zadejte vetu:  Pocet slov: 3
 .EE]=])
+set(PAGE_EXAMPLE_WEB [=[
+Typed at the page's terminal:
+.EX
+
+Program vypise pocet slov ve vete.
+Zadejte vetu:  Dobry  den   svete
+Pocet slov: 3
+.EE]=])

@@ -42,3 +42,13 @@ Volana fukce Fib(1)
 Volana fukce Fib(2)
 3. clen Fibonacciho posloupnosti = 2
 .EE]=])
+set(PAGE_EXAMPLE_WEB [=[
+Typed at the page's terminal:
+.EX
+Vypocet n\-teho clenu Fibonacciho posloupnosti
+Zadejte N: 3
+Volana fukce Fib(3)
+Volana fukce Fib(1)
+Volana fukce Fib(2)
+3. clen Fibonacciho posloupnosti = 2
+.EE]=])

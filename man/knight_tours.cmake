@@ -40,3 +40,12 @@ C:\eexercises> type answers.txt | knight_tours > tours.txt
 C:\eexercises> findstr Nalezeno tours.txt
 Nalezeno celkem 304 reseni.
 .EE]=])
+set(PAGE_EXAMPLE_WEB [=[
+Typed at the page's terminal:
+.EX
+Zadej velikost pole (min. 4, max. 8): 4
+Nalezeno celkem 0 reseni.
+.EE
+.PP
+The answer 5 in the text box, and the output taken as a file, end with the line
+.BR "Nalezeno celkem 304 reseni." ]=])

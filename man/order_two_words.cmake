@@ -29,3 +29,12 @@ C:\eexercises> type words.txt | order_two_words
 Program vypise dve zadana slova podle abecedy.
 Zadejte 1. slovo: Zadejte 2. slovo: kocka, pes
 .EE]=])
+set(PAGE_EXAMPLE_WEB [=[
+Typed at the page's terminal:
+.EX
+
+Program vypise dve zadana slova podle abecedy.
+Zadejte 1. slovo: pes
+Zadejte 2. slovo: kocka
+kocka, pes
+.EE]=])

@@ -42,3 +42,14 @@ Volana fukce X_NA_N(3, 2)
 Volana fukce X_NA_N(3, 1)
 3^4 = 81
 .EE]=])
+set(PAGE_EXAMPLE_WEB [=[
+Typed at the page's terminal:
+.EX
+Vypocet X^N (X na N\-tou) \- verze 2 (suda\-licha)
+Zadejte X: 3
+Zadejte N: 4
+Volana fukce X_NA_N(3, 4)
+Volana fukce X_NA_N(3, 2)
+Volana fukce X_NA_N(3, 1)
+3^4 = 81
+.EE]=])

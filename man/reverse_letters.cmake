@@ -25,3 +25,11 @@ C:\eexercises> type line.txt | reverse_letters
 Program vypise zadany text pozpatku po pismenech.
 Zadejte text:  Text pozpatku: ned yrboD
 .EE]=])
+set(PAGE_EXAMPLE_WEB [=[
+Typed at the page's terminal:
+.EX
+
+Program vypise zadany text pozpatku po pismenech.
+Zadejte text:  Dobry den
+Text pozpatku: ned yrboD
+.EE]=])

@@ -23,3 +23,10 @@ C:\eexercises> type line.txt | reverse_words
 Program vypise zadany text pozpatku po slovech.
 Zadejte text:  Text pozpatku: svete den Dobry
 .EE]=])
+set(PAGE_EXAMPLE_WEB [=[
+Typed at the page's terminal:
+.EX
+Program vypise zadany text pozpatku po slovech.
+Zadejte text:  Dobry den svete
+Text pozpatku: svete den Dobry
+.EE]=])

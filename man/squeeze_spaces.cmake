@@ -25,3 +25,11 @@ C:\eexercises> type line.txt | squeeze_spaces
 Program odstrani ze zadaneho textu vicenasobne mezery.
 Zadejte text:  Upraveny text: Dobry den svete
 .EE]=])
+set(PAGE_EXAMPLE_WEB [=[
+Typed at the page's terminal:
+.EX
+
+Program odstrani ze zadaneho textu vicenasobne mezery.
+Zadejte text:  Dobry  den   svete
+Upraveny text: Dobry den svete
+.EE]=])

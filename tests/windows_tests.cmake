@@ -3,18 +3,8 @@
 # Linux build, from the same tables, run by the end-to-end tests built for this machine
 # against the .exe files; those that need a POSIX program skip themselves.
 
-include(ExternalProject)
-ExternalProject_Add(end_to_end_runner
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}
-  BINARY_DIR ${CMAKE_BINARY_DIR}/runner
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DEND_TO_END_RUNNER=ON
-             -DWARNINGS_AS_ERRORS=${WARNINGS_AS_ERRORS}
-  BUILD_COMMAND ${CMAKE_COMMAND} -E env MAKEFLAGS= ${CMAKE_COMMAND} --build <BINARY_DIR> --target program_tests -j 8
-  INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
-  USES_TERMINAL_BUILD ON)
-add_dependencies(end_to_end_runner ${CONSOLE_PROGRAMS} knight_tours_literal knight_tours_degrees console_probe
-  field_sweep)
+include(${PROJECT_SOURCE_DIR}/cmake/end_to_end_runner.cmake)
+add_end_to_end_runner(${CONSOLE_PROGRAMS})
 
 # Shards of the cases, run side by side, as a program under wine takes a second to start.
 set(shards 16)
