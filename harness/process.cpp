@@ -81,6 +81,8 @@ std::string program_path(const std::string& program)
 
 bool windows_programs() { return setting("CONSOLE_PROGRAM_SUFFIX", "") == ".exe"; }
 
+bool web_programs() { return setting("CONSOLE_PROGRAM_SUFFIX", "") == ".js"; }
+
 std::string reference_path(const std::string& program)
 {
     return setting("CONSOLE_REFERENCE_DIR", REFERENCE_DIR) + "/" + program + setting("CONSOLE_PROGRAM_SUFFIX", "");

@@ -51,6 +51,8 @@ struct Child {
 std::string program_path(const std::string& program);
 // Whether the programs are those of a Windows build, run through wine.
 bool windows_programs();
+// Whether the programs are those of a web build, run in a page (web/tests/run_program.mjs).
+bool web_programs();
 // The path of a reference program of the build.
 std::string reference_path(const std::string& program);
 // A TCP connection on the loopback with the segment size of an Ethernet link and small

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "expect.h"
@@ -30,7 +31,7 @@ TEST(Fields, AreRightAlignedInTheirWidthAndNeverCut)
 
 TEST(Fields, AreTheSameWrittenToATerminal)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal");
     TerminalSession session = start_at_terminal(probe);
     EXPECT_EQ(end_session(session), exited(0));
     EXPECT_TRUE(session.screen == probe_output()) << first_difference(session.screen, probe_output());
@@ -67,7 +68,7 @@ TEST(Fields, AreWholeWhereverTheyMeetTheEndOfABlock)
 
 TEST(Fields, AreWholeWhereverTheyMeetTheEndOfABlockAtATerminal)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal");
     TerminalSession session = start_at_terminal(reference_path("field_sweep"));
     EXPECT_EQ(end_session(session), exited(0));
     EXPECT_TRUE(session.screen == field_sweep_output()) << first_difference(session.screen, field_sweep_output());
@@ -93,7 +94,9 @@ std::string first_line_of(const std::string& command)
 
 // The source line that a reported location names, by the README's recipe: addr2line
 // of one less than the location; for a Windows program, of one less than the location
-// above the image's base, which objdump tells.
+// above the image's base, which objdump tells; for a web program, emscripten's
+// symbolizer of the location itself, counted in the module's code, with the build's
+// debug information (CONSOLE_DEBUG_DIR).
 std::string source_line_of(const std::string& program, const std::string& output)
 {
     const std::string location = output.substr(output.size() - 12, 9);  // HHHH:LLLL
@@ -105,9 +108,18 @@ std::string source_line_of(const std::string& program, const std::string& output
         address += std::stoull(
             first_line_of(tools + "objdump -p " + path + " | sed -n 's/^ImageBase[[:space:]]*//p'"), nullptr, 16);
     }
+    std::string place;
     char hexadecimal[32];
-    std::snprintf(hexadecimal, sizeof hexadecimal, "0x%llx", address);
-    const std::string place = first_line_of(tools + "addr2line -e " + path + " " + hexadecimal);  // FILE:LINE
+    if (web_programs()) {
+        std::snprintf(hexadecimal, sizeof hexadecimal, "0x%llx", address + 1);
+        const char* const debug = std::getenv("CONSOLE_DEBUG_DIR");
+        place = first_line_of("python3 /usr/share/emscripten/emsymbolizer.py -t code " + std::string(debug ? debug : ".")
+            + "/" + program + ".debug.wasm " + hexadecimal + " 2>/dev/null | grep -E ':[0-9]+:[0-9]+$'");  // FILE:LINE:COLUMN
+        place = place.substr(0, place.rfind(':'));
+    } else {
+        std::snprintf(hexadecimal, sizeof hexadecimal, "0x%llx", address);
+        place = first_line_of(tools + "addr2line -e " + path + " " + hexadecimal);  // FILE:LINE
+    }
     const auto colon = place.rfind(':');
     FILE* source = std::fopen(place.substr(0, colon).c_str(), "r");
     if (source == nullptr)

@@ -57,6 +57,7 @@ protected:
 
 TEST_P(OutputFaults, DeviceRefusingEveryWriteGivesItsCodeAtOnce)
 {
+    SKIP_FOR_WEB_PROGRAMS("the page's console is the output");
     Launch l = launch(GetParam().endless);
     l.output_kind = OutputKind::dev_full;
     EXPECT_EQ(run(l).exit, exited(ENOSPC));
@@ -64,6 +65,7 @@ TEST_P(OutputFaults, DeviceRefusingEveryWriteGivesItsCodeAtOnce)
 
 TEST_P(OutputFaults, ClosedOutputGivesItsCodeWithoutACrash)
 {
+    SKIP_FOR_WEB_PROGRAMS("the page's console is the output");
     Launch l = launch(GetParam().input);
     l.output_kind = OutputKind::closed;
     EXPECT_EQ(run(l).exit, exited(EBADF));
@@ -71,6 +73,7 @@ TEST_P(OutputFaults, ClosedOutputGivesItsCodeWithoutACrash)
 
 TEST_P(OutputFaults, ReaderGoingAwayGivesTheFailureNotASignal)
 {
+    SKIP_FOR_WEB_PROGRAMS("the page's console is the output");
     Launch l = launch("");
     l.input_kind = InputKind::pipe;
     Child child = start(l);
@@ -87,7 +90,7 @@ TEST_P(OutputFaults, ReaderGoingAwayGivesTheFailureNotASignal)
 
 TEST_P(OutputFaults, FileSizeLimitGives101AndKeepsTheFirstBytes)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a file-size limit, which ends wine itself");
+    SKIP_UNLESS_POSIX_PROGRAMS("a file-size limit, which ends wine itself");
     const std::string full = full_output();
     const std::size_t limit = std::min<std::size_t>(1000, full.size() / 2) | 1;  // never a whole block
     Launch l = launch(GetParam().input);
@@ -130,6 +133,7 @@ private:
 
 TEST_P(OutputFaults, FullDiskGives101AndHoldsOnlyTheProgramsBytes)
 {
+    SKIP_FOR_WEB_PROGRAMS("the page's console is the output");
     SmallDisk disk("64k");
     if (!disk.mounted())
         GTEST_SKIP() << "cannot mount a small tmpfs here (needs root): " << std::strerror(errno);
@@ -162,7 +166,7 @@ class NetworkFaults : public testing::TestWithParam<std::tuple<RefusedByTheNetwo
 
 TEST_P(NetworkFaults, HaveCodesOfTheirOwn)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("Linux's error numbers of a network");
+    SKIP_UNLESS_POSIX_PROGRAMS("Linux's error numbers of a network");
     const auto& [fault, workload] = GetParam();
     if (geteuid() != 0)
         GTEST_SKIP() << "a network of the test's own needs root";
@@ -186,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, NetworkFaults,
 // is waited for, not taken for a failure.
 TEST(NonBlockingPipes, AreWaitedFor)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a pipe left non-blocking, which wine does not wait for");
+    SKIP_UNLESS_POSIX_PROGRAMS("a pipe left non-blocking, which wine does not wait for");
     const std::string full = run(traces.program, traces.input).output;
     Launch launch;
     launch.program = traces.program;
@@ -225,7 +229,7 @@ class PartialWrites : public testing::TestWithParam<SocketReader> {};
 
 TEST_P(PartialWrites, AreContinuedWithTheRest)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
+    SKIP_UNLESS_POSIX_PROGRAMS("POSIX signals");
     const std::string full = run("fibonacci", "20\r\n").output;
     Child child = start({.program = "fibonacci",
         .input = "20\r\n",
@@ -269,7 +273,7 @@ class RefusedWaits : public testing::TestWithParam<RefusedWait> {};
 
 TEST_P(RefusedWaits, EndWithTheSystemsErrorNumber)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX limit of descriptors");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX limit of descriptors");
     const RefusedWait& c = GetParam();
     Child child = start({.program = c.program, .input_kind = InputKind::pipe, .nonblocking = true});
     feed_input(child, c.input, false);
@@ -308,7 +312,7 @@ class InputFaults : public testing::TestWithParam<FirstRead> {};
 // A folder (21, EISDIR) and a closed descriptor (9, EBADF) as standard input.
 TEST_P(InputFaults, UnreadableInputGivesItsCodeWithTheReport)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("POSIX error numbers of a read");
+    SKIP_UNLESS_POSIX_PROGRAMS("POSIX error numbers of a read");
     for (const auto& [kind, code] : {std::pair{InputKind::directory, EISDIR}, std::pair{InputKind::closed, EBADF}}) {
         Launch l;
         l.program = GetParam().program;
@@ -333,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, InputFaults,
 // the loopback whose far end delivers one line and then resets the connection.
 TEST(InputFaults, ReadFailingMidRunGivesItsCodeWithTheReport)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("POSIX error numbers of a read");
+    SKIP_UNLESS_POSIX_PROGRAMS("POSIX error numbers of a read");
     const auto [near_end, far_end] = loopback_connection();
     Launch l;
     l.program = "order_two_words";

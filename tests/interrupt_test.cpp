@@ -84,7 +84,7 @@ class InterruptWhileWaiting : public testing::TestWithParam<Waiter> {};
 
 TEST_P(InterruptWhileWaiting, PassesOnEveryCollectedByte)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("it watches the program wait through /proc");
+    SKIP_UNLESS_POSIX_PROGRAMS("it watches the program wait through /proc");
     for (int attempt = 0; attempt < 10; ++attempt) {
         Launch launch;
         launch.program = GetParam().program;
@@ -112,7 +112,7 @@ class IgnoredAtStart : public testing::TestWithParam<int> {};
 
 TEST_P(IgnoredAtStart, StaysIgnored)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
+    SKIP_UNLESS_POSIX_PROGRAMS("POSIX signals");
     Child child = start({.program = "count_words", .input_kind = InputKind::pipe, .ignored_signal = GetParam()});
     ASSERT_TRUE(wait_until_reading_input(child.pid));
     kill(child.pid, GetParam());
@@ -140,7 +140,7 @@ class EndRequestedAtAPrompt : public testing::TestWithParam<int> {};
 
 TEST_P(EndRequestedAtAPrompt, PassesTheCollectedOutputOn)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
+    SKIP_UNLESS_POSIX_PROGRAMS("POSIX signals");
     const std::string path = temporary_path("prompts");
     Child child = start({.program = "power_linear",
         .input_kind = InputKind::pipe,
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndRequestedAtAPrompt, end_requests);
 // what was collected is not passed on.
 TEST(QuitSignal, EndsAtOnceByItsDefault)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
+    SKIP_UNLESS_POSIX_PROGRAMS("POSIX signals");
     const std::string path = temporary_path("quit");
     Child child = start({.program = "power_linear",
         .input_kind = InputKind::pipe,
@@ -187,7 +187,7 @@ class RequestSentTwice : public testing::TestWithParam<std::tuple<int, SentTwice
 
 TEST_P(RequestSentTwice, ByTimeoutLosesNothing)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
+    SKIP_UNLESS_POSIX_PROGRAMS("POSIX signals");
     const auto& [signal_number, c] = GetParam();
     const int zeros = open("/dev/zero", O_RDONLY | O_CLOEXEC);
     ASSERT_GE(zeros, 0);
@@ -237,6 +237,7 @@ class InterruptAroundTheEnd : public testing::TestWithParam<EndingRun> {};
 
 TEST_P(InterruptAroundTheEnd, EndsEitherWay)
 {
+    SKIP_FOR_WEB_PROGRAMS("it looks for a race of a process's handler");
     const EndingRun& c = GetParam();
     const auto began = std::chrono::steady_clock::now();
     const std::string whole = run(c.program, c.input).output;
@@ -297,7 +298,7 @@ class BlockedSignal : public testing::TestWithParam<BlockedAtStart> {};
 
 TEST_P(BlockedSignal, StaysBlockedInEveryWait)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
+    SKIP_UNLESS_POSIX_PROGRAMS("POSIX signals");
     const BlockedAtStart& c = GetParam();
     Child child = start({.program = "count_words",
         .input_kind = InputKind::pipe,
@@ -345,7 +346,7 @@ RepeatedAtAWrite ask_twice_at_a_waiting_write()
 
 TEST(RequestRepeatedAtAWaitingWrite, LosesNothingWhenTheReaderGoesOn)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("it watches the program write through /proc");
+    SKIP_UNLESS_POSIX_PROGRAMS("it watches the program write through /proc");
     const std::string reference = first_output("knight_tours", "6\r\n", 1 << 20);
     for (int run = 0; run < 100; ++run) {
         auto [child, written] = ask_twice_at_a_waiting_write();
@@ -360,7 +361,7 @@ TEST(RequestRepeatedAtAWaitingWrite, LosesNothingWhenTheReaderGoesOn)
 // Twenty at a time side by side, as each waits half a second.
 TEST(RequestRepeatedAtAWaitingWrite, EndsAtOnceWhenTheReaderHasStopped)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("it watches the program write through /proc");
+    SKIP_UNLESS_POSIX_PROGRAMS("it watches the program write through /proc");
     const std::string reference = first_output("knight_tours", "6\r\n", 1 << 20);
     for (int batch = 0; batch < 5; ++batch) {
         std::vector<RepeatedAtAWrite> runs;
@@ -384,7 +385,7 @@ class RequestRepeatedForASlowReader : public testing::TestWithParam<int> {};
 
 TEST_P(RequestRepeatedForASlowReader, LosesNothing)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("no Windows call tells what a pipe of wine's holds");
+    SKIP_UNLESS_POSIX_PROGRAMS("no Windows call tells what a pipe of wine's holds");
     const std::string reference = first_output("knight_tours", "6\r\n", 1 << 20);
     for (int run = 0; run < 3; ++run) {
         Child child = start({.program = "knight_tours", .input = "6\r\n", .output_pipe_size = 4096});
@@ -455,7 +456,7 @@ class StuckWhileWriting : public testing::TestWithParam<StuckOutput> {};
 
 TEST_P(StuckWhileWriting, EndsAsRequested)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("it watches the program write through /proc");
+    SKIP_UNLESS_POSIX_PROGRAMS("it watches the program write through /proc");
     const StuckOutput& c = GetParam();
     const std::string reference = first_output("knight_tours", "7\r\n", 1 << 20);
     Child child = start({.program = "knight_tours", .input = "7\r\n", .nonblocking = c.nonblocking});
@@ -477,7 +478,7 @@ class StuckWhileWaiting : public testing::TestWithParam<StuckOutput> {};
 
 TEST_P(StuckWhileWaiting, EndsAsRequested)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("it watches the program through /proc");
+    SKIP_UNLESS_POSIX_PROGRAMS("it watches the program through /proc");
     const StuckOutput& c = GetParam();
     std::string prompts = count_title;
     for (int prompt = 0; prompt < 271; ++prompt)
@@ -518,7 +519,7 @@ class InterruptAroundReport : public testing::TestWithParam<AroundReport> {};
 
 TEST_P(InterruptAroundReport, ReportAppearsExactlyWithItsCode)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("it watches the program write through /proc");
+    SKIP_UNLESS_POSIX_PROGRAMS("it watches the program write through /proc");
     const AroundReport& c = GetParam();
     std::string input, prompts;
     for (int prompt = 0; prompt < c.prompts; ++prompt) {

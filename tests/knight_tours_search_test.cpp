@@ -49,7 +49,7 @@ class CellsVisited : public testing::TestWithParam<Visits> {};
 
 TEST_P(CellsVisited, AreNoMoreThanToday)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a measuring build, made for this machine only");
+    SKIP_UNLESS_POSIX_PROGRAMS("a measuring build, made for this machine only");
     const Visits& v = GetParam();
     const std::string first = v.first_tours > 0 ? first_tours("knight_tours", v.input, v.first_tours) : "";
     Launch launch{.program = std::string(MEASURING_DIR) + "/knight_tours_counting",

@@ -178,7 +178,7 @@ TEST(Tours, FirstTourOfSizeSevenComesWhileTheSearchGoesOn)
 // four for the total line.
 TEST(TourBlock, IsOneWriteAtACharacterDevice)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("it counts the writes through /proc");
+    SKIP_UNLESS_POSIX_PROGRAMS("it counts the writes through /proc");
     Child child = start({.program = "knight_tours", .input = "5\r\n", .output_kind = OutputKind::dev_null});
     ASSERT_TRUE(ends_within(child.pid, 10));
     EXPECT_EQ(writes_made(child.pid), 1 + 304 + 4);

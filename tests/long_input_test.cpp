@@ -64,7 +64,7 @@ class LongLines : public testing::TestWithParam<LongCase> {};
 
 TEST_P(LongLines, GiveRightAnswersInFlatMemory)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("it measures the memory through /proc");
+    SKIP_UNLESS_POSIX_PROGRAMS("it measures the memory through /proc");
     const auto& c = GetParam();
     const FedResult small = run_fed(c.program, Feed{c.feed.before, c.feed.repeated, 1, c.feed.after});
     const FedResult large = run_fed(c.program, c.feed);

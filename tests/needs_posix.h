@@ -1,12 +1,18 @@
 // The end-to-end tests that need what only a POSIX program has (its signals, /proc,
 // the limits of a Linux process, a terminal of its own) skip themselves for the
-// programs of a Windows build, which run all the other tests.
+// programs of a Windows build and of a web build, which run all the other tests; and
+// those that need a file or a descriptor of the system's as the program's own skip
+// for a web build, whose console is the page's.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "process.h"
 
-#define SKIP_FOR_WINDOWS_PROGRAMS(why)                                                                                 \
-    if (windows_programs())                                                                                            \
+#define SKIP_UNLESS_POSIX_PROGRAMS(why)                                                                                \
+    if (windows_programs() || web_programs())                                                                          \
     GTEST_SKIP() << "needs a POSIX program: " << (why)
+
+#define SKIP_FOR_WEB_PROGRAMS(why)                                                                                     \
+    if (web_programs())                                                                                                \
+    GTEST_SKIP() << "needs a program of the system's: " << (why)

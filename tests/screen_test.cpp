@@ -55,7 +55,7 @@ private:
 
 TEST(Screen, ThreeWordsShowNoTrailingComma)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal");
     Tmux tmux;
     if (!tmux.available())
         GTEST_SKIP() << "tmux is not installed";

@@ -38,9 +38,10 @@ class InputGivenBack : public testing::TestWithParam<GivenBack> {};
 
 TEST_P(InputGivenBack, AtEveryEnd)
 {
+    SKIP_FOR_WEB_PROGRAMS("the page gives no input back to a file");
     const GivenBack& c = GetParam();
     if (c.request != 0 && c.request != SIGINT)
-        SKIP_FOR_WINDOWS_PROGRAMS("a POSIX signal");
+        SKIP_UNLESS_POSIX_PROGRAMS("a POSIX signal");
     const int file = file_of(c.input);
     ASSERT_GE(file, 0);
     Child child = start(
@@ -75,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, InputGivenBack,
 // Two programs in turn on one file of answers, as { a; b; } < answers runs them.
 TEST(InputGivenBack, TheNextProgramReadsOnWhereTheFirstStopped)
 {
+    SKIP_FOR_WEB_PROGRAMS("the page gives no input back to a file");
     const int file = file_of("2\r\n3\r\nab cd\r\n");
     ASSERT_GE(file, 0);
     const Result first
@@ -124,7 +126,7 @@ class LfOfTheLastLineEnd : public testing::TestWithParam<CutRead> {};
 
 TEST_P(LfOfTheLastLineEnd, IsGivenBackWhenTheReadThatBringsItIsCut)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("POSIX signals");
+    SKIP_UNLESS_POSIX_PROGRAMS("POSIX signals");
     if (!strace_runs())
         GTEST_SKIP() << "strace is not installed";
     const int file = file_of(line_ending_at_the_end_of_a_read());

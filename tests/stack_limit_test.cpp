@@ -34,7 +34,7 @@ class AtTheStatedStackLimit : public testing::TestWithParam<DeepestRun> {};
 // program has taken the requests over ends it by the signal's default.
 TEST_P(AtTheStatedStackLimit, EveryRunEndsAsItShould)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("Linux's stack limit");
+    SKIP_UNLESS_POSIX_PROGRAMS("Linux's stack limit");
 #ifdef PROGRAMS_SANITIZED
     GTEST_SKIP() << "the sanitizers' run-time needs a stack of its own";
 #endif
@@ -93,7 +93,7 @@ class RequestAtTheDeepestWrite : public testing::TestWithParam<AtTheDeepestWrite
 
 TEST_P(RequestAtTheDeepestWrite, EndsAsAskedOrWithTheReport)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("Linux's stack limit");
+    SKIP_UNLESS_POSIX_PROGRAMS("Linux's stack limit");
 #ifdef PROGRAMS_SANITIZED
     GTEST_SKIP() << "the sanitizers' run-time needs a stack of its own";
 #endif

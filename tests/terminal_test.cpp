@@ -19,7 +19,7 @@ using namespace dialogue;
 
 TEST(Terminal, PromptShowsBeforeTheReadAndEnterEndsTheLine)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("knight_tours");
     ASSERT_TRUE(wait_for_screen(session, tours_prompt));
     type(session, "3\n");
@@ -31,7 +31,7 @@ TEST(Terminal, PromptShowsBeforeTheReadAndEnterEndsTheLine)
 
 TEST(Terminal, CtrlDAtTheStartOfALineEndsTheInput)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("knight_tours");
     ASSERT_TRUE(wait_for_screen(session, tours_prompt));
     type(session, "\x04");
@@ -42,7 +42,7 @@ TEST(Terminal, CtrlDAtTheStartOfALineEndsTheInput)
 
 TEST(Terminal, CtrlCEndsTheProgramWith255)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("knight_tours");
     ASSERT_TRUE(wait_for_screen(session, tours_prompt));
     type(session, "7\n");
@@ -54,7 +54,7 @@ TEST(Terminal, CtrlCEndsTheProgramWith255)
 
 TEST(Terminal, EachPromptIsShownBeforeTheProgramWaits)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("order_three_words");
     std::string shown = words_in_order_title;
     int index = 0;
@@ -70,7 +70,7 @@ TEST(Terminal, EachPromptIsShownBeforeTheProgramWaits)
 
 TEST(Terminal, TypedLineIsReadAsALine)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("reverse_words");
     ASSERT_TRUE(wait_for_screen(session, text_prompt));
     type(session, "Dobry den svete\n");
@@ -83,7 +83,7 @@ TEST(Terminal, TypedLineIsReadAsALine)
 
 TEST(Terminal, CtrlDGivesTheEmptyText)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("reverse_letters");
     ASSERT_TRUE(wait_for_screen(session, text_prompt));
     type(session, "\x04");
@@ -93,7 +93,7 @@ TEST(Terminal, CtrlDGivesTheEmptyText)
 
 TEST(Terminal, CtrlDAtAPromptLoopEndsWithTheReport)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("count_words");
     ASSERT_TRUE(wait_for_screen(session, sentence_prompt));
     type(session, "\n");
@@ -108,7 +108,7 @@ TEST(Terminal, CtrlDAtAPromptLoopEndsWithTheReport)
 // interrupt (with the terminal set to keep what it has not shown yet).
 TEST(Terminal, CtrlCWhileTracingEndsWith255AfterAPrefix)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     const std::string head = fibonacci_title + n_prompt;
     const std::string reference = first_output("fibonacci", "40\r\n", 1 << 22).substr(head.size());
 
@@ -131,7 +131,7 @@ TEST(Terminal, CtrlCWhileTracingEndsWith255AfterAPrefix)
 
 TEST(Terminal, CtrlCWhileWaitingEndsWith255)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("count_words");
     ASSERT_TRUE(wait_for_screen(session, sentence_prompt));
     type(session, "\x03");
@@ -143,7 +143,7 @@ TEST(Terminal, CtrlCWhileWaitingEndsWith255)
 // than taking the empty reads for the end of input. Ctrl-D is an ordinary byte there.
 TEST(Terminal, OutsideCanonicalModeAnEmptyReadIsNoEndOfInput)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("power_linear", {.typing = Typing::polling});
     ASSERT_TRUE(wait_for_screen(session, linear_title + x_prompt));
     ASSERT_TRUE(wait_until_waiting_for_input(session.pid));
@@ -157,7 +157,7 @@ TEST(Terminal, OutsideCanonicalModeAnEmptyReadIsNoEndOfInput)
 
 TEST(Terminal, OutsideCanonicalModeCtrlDIsAByteOfTheLine)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("reverse_letters", {.typing = Typing::polling});
     ASSERT_TRUE(wait_for_screen(session, text_prompt));
     type(session, "a\x04z\n");
@@ -202,7 +202,7 @@ std::string typed_to(const std::string& program, const std::vector<std::string>&
 
 TEST_P(LfAfterCr, BelongsToTheLineEnd)
 {
-    SKIP_FOR_WINDOWS_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
+    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     const std::string two = typed_to("order_two_words", {first_word_prompt, second_word_prompt}, GetParam());
     EXPECT_TRUE(two.ends_with("a, b\r\n")) << testing::PrintToString(two);
     const std::string three
