@@ -18,6 +18,8 @@ const consoleLimits = {
   // in its turn until they are below the second.
   terminalBehind: 1 << 20,
   terminalCaughtUp: 1 << 18,
+  // Output held for the terminal until the page's turn, at the most.
+  heldForTerminal: 1 << 18,
   // Bytes written and not yet taken by a test, which takes them as from a pipe: as much
   // as a pipe holds.
   pipeHolds: 1 << 16,
@@ -129,7 +131,10 @@ class ConsoleRun {
     this.status = null;
     this.file = new Uint8Array(1 << 16);  // the output kept, as a file or for a test
     this.fileSize = 0;
-    this.behind = 0;        // bytes given to the terminal and not drawn yet
+    this.behind = 0;        // bytes written to the terminal and not drawn yet
+    // Those of them not yet given to it, until the page's turn.
+    this.held = terminal !== null && !outputAsFile ? new Uint8Array(consoleLimits.heldForTerminal) : null;
+    this.heldSize = 0;
     this.caughtUp = null;
     this.lastTurn = performance.now();
     this.writesUnclocked = 0;
@@ -163,6 +168,8 @@ class ConsoleRun {
   // ---- Standard input ----
 
   read(size) {
+    if (this.terminal !== null)
+      this.passHeld();
     if (this.answers !== null) {
       if (this.answersRead >= this.answers.length)
         return Promise.resolve(null);
@@ -263,12 +270,7 @@ class ConsoleRun {
       }
       this.keep(bytes);
     } else if (this.terminal !== null) {
-      const copy = bytes.slice();
-      this.behind += copy.length;
-      this.terminal.write(copy, () => {
-        this.behind -= copy.length;
-        this.wakeWhenCaughtUp();
-      });
+      this.hold(bytes);
     } else {
       this.keep(bytes);
     }
@@ -276,6 +278,36 @@ class ConsoleRun {
       this.count.add(bytes);  // output kept is counted when the count is asked for
     this.changed();
     return bytes.length;
+  }
+
+  // Output for the terminal is held until the page's next turn, when it can be drawn
+  // at all: then the terminal takes it in one piece, however many writes made it.
+  hold(bytes) {
+    if (this.heldSize + bytes.length > this.held.length)
+      this.passHeld();
+    this.behind += bytes.length;
+    if (bytes.length > this.held.length) {
+      this.passToTerminal(bytes.slice());
+      return;
+    }
+    this.held.set(bytes, this.heldSize);
+    this.heldSize += bytes.length;
+  }
+
+  passHeld() {
+    if (this.heldSize === 0)
+      return;
+    const piece = this.held.slice(0, this.heldSize);
+    this.heldSize = 0;
+    this.passToTerminal(piece);
+  }
+
+  // A piece counted in behind until the terminal has drawn it.
+  passToTerminal(piece) {
+    this.terminal.write(piece, () => {
+      this.behind -= piece.length;
+      this.wakeWhenCaughtUp();
+    });
   }
 
   // Whether the output's reader is behind, so that the program must wait: the terminal
@@ -318,6 +350,8 @@ class ConsoleRun {
   }
 
   async turn() {
+    if (this.terminal !== null)
+      this.passHeld();
     await nextTask();
     while (this.readerBehind(false) && this.requests === 0 && !this.stopped)
       await new Promise((resolve) => { this.caughtUp = resolve; });
@@ -389,8 +423,10 @@ class ConsoleRun {
     this.ended = performance.now();
     this.changed();
     // The page tells of the end once the terminal has drawn all that was written.
-    if (this.terminal !== null && !this.outputAsFile)
+    if (this.terminal !== null && !this.outputAsFile) {
+      this.passHeld();
       this.terminal.write("", () => this.onExit(status));
+    }
     else
       this.onExit(status);
   }
