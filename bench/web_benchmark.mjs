@@ -9,10 +9,9 @@
 //   2. knight_tours, size 6 whole, into the page's terminal, and
 //   3. fibonacci 25 into the page's terminal, each against the Linux build at a
 //      pseudo-terminal of tmux, 80 by 24 (targets: at most 4 times);
-//   4. the page's memory (its renderer processes, resident) after M minutes of size 8
-//      into the terminal, against its memory after the first 10 seconds, by when the
-//      terminal's scrollback is full and the page has reached its steady state (target:
-//      at most 64 MB more); the figure after the first second is shown beside it.
+//   4. the page's memory (its renderer process, resident) after M minutes of size 8
+//      into the terminal, against its memory after the first second (target: at most
+//      64 MB more); all of the browser's renderers beside it.
 // The runs of a pair alternate, N of each (5 by default); each figure is the median. A
 // page's run counts from its start (the module made anew, the answer given) to its end
 // with all of its output drawn; a Linux run, from the start of its process to its end.
@@ -115,27 +114,40 @@ async function pair(title, target, linuxRun, webRunOnce) {
 }
 
 console.log(`Medians of ${runs} alternating runs of each, on ${os.cpus().length} processors.`);
+if (runs > 0) {
 await pair("knight_tours 6, whole, output as a file in the page / through a pipe on Linux", 2.5,
   () => linuxThroughPipe("knight_tours", "6"), () => webRun("knight_tours", "6", true));
 await pair("knight_tours 6, whole, into the terminal of the page / of tmux on Linux", 4,
   () => linuxAtTerminal("knight_tours", "6"), () => webRun("knight_tours", "6", false));
 await pair("fibonacci 25 into the terminal of the page / of tmux on Linux", 4,
   () => linuxAtTerminal("fibonacci", "25"), () => webRun("fibonacci", "25", false));
+}
 
 // ---- The page's memory while size 8 streams ----
 
-// The resident memory of the browser's renderer processes, in MB.
+// The browser's renderer processes: their ids, and each one's resident memory in MB
+// and processor time in clock ticks, from /proc.
 const cdp = await browser.newBrowserCDPSession();
-async function rendererMegabytes() {
+async function renderers() {
   const {processInfo} = await cdp.send("SystemInfo.getProcessInfo");
-  let kilobytes = 0;
-  for (const {type, id} of processInfo) {
-    if (type !== "renderer")
-      continue;
+  return processInfo.filter(({type}) => type === "renderer").map(({id}) => {
     const status = fs.readFileSync(`/proc/${id}/status`, "utf8");
-    kilobytes += Number(status.match(/^VmRSS:\s+(\d+)/m)[1]);
-  }
-  return kilobytes / 1024;
+    const stat = fs.readFileSync(`/proc/${id}/stat`, "utf8").split(") ")[1].split(" ");
+    return {id, megabytes: Number(status.match(/^VmRSS:\s+(\d+)/m)[1]) / 1024, ticks: Number(stat[11]) + Number(stat[12])};
+  });
+}
+
+// The page's own renderer is the one that works while the program streams.
+async function busiestRenderer() {
+  const before = new Map((await renderers()).map(({id, ticks}) => [id, ticks]));
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const after = await renderers();
+  return after.reduce((busiest, r) => (r.ticks - (before.get(r.id) ?? 0) > busiest.ticks - (before.get(busiest.id) ?? 0) ? r : busiest)).id;
+}
+
+async function memory(pageRenderer) {
+  const all = await renderers();
+  return {page: all.find(({id}) => id === pageRenderer)?.megabytes ?? NaN, all: all.reduce((sum, r) => sum + r.megabytes, 0)};
 }
 
 if (memoryMinutes > 0) {
@@ -148,22 +160,24 @@ if (memoryMinutes > 0) {
     await startProgram("knight_tours");
     run.type("8\r");
   });
-  await streaming.waitForTimeout(1000);
-  const firstSecond = await rendererMegabytes();
-  await streaming.waitForTimeout(9000);
-  const steady = await rendererMegabytes();
+  const started = performance.now();
+  const pageRenderer = await busiestRenderer();
+  await streaming.waitForTimeout(1000 - (performance.now() - started));
+  const first = await memory(pageRenderer);
   const samples = [];
   for (let minute = 1; minute <= memoryMinutes; ++minute) {
-    await streaming.waitForTimeout(60000);
-    samples.push(await rendererMegabytes());
+    await streaming.waitForTimeout(60000 * minute + 1000 - (performance.now() - started));
+    samples.push(await memory(pageRenderer));
   }
   const progress = await streaming.evaluate(() => document.getElementById("progress").textContent);
-  const grown = samples[samples.length - 1] - steady;
+  const last = samples[samples.length - 1];
+  const grown = last.page - first.page;
+  const figures = (which) => samples.map((sample) => sample[which].toFixed(0)).join(" ");
   console.log(`knight_tours 8 into the terminal of the page for ${memoryMinutes} minutes (${progress})`);
-  console.log("  renderer memory after 1 s " + firstSecond.toFixed(0) + " MB, after 10 s " + steady.toFixed(0)
-    + " MB, then each minute " + samples.map((mb) => mb.toFixed(0)).join(" ") + " MB: grown "
-    + grown.toFixed(0) + " MB since 10 s (target at most 64) " + (grown <= 64 ? "met" : "NOT MET")
-    + ", highest " + Math.max(...samples).toFixed(0) + " MB");
+  console.log("  the page's renderer after 1 s " + first.page.toFixed(0) + " MB, then each minute " + figures("page")
+    + " MB: grown " + grown.toFixed(0) + " MB (target at most 64) " + (grown <= 64 ? "met" : "NOT MET"));
+  console.log("  all renderers (with the browser's own) after 1 s " + first.all.toFixed(0) + " MB, then each minute "
+    + figures("all") + " MB");
 }
 
 await browser.close();
