@@ -23,9 +23,7 @@ int put_line_end();
 namespace console_detail {
 constexpr int block_size = 128;
 extern int fast_room;  // a block's size collecting for a file or a pipe, 0 to a device
-}
 
-namespace console_detail {
 // Copies size bytes, 8 to 32, in two pieces of a size known here, which may overlap.
 template <std::size_t piece> void copy_in_two(unsigned char* to, const unsigned char* from, int size)
 {

@@ -115,36 +115,14 @@ int wait_while_repeated()
     return write_failure_code(written.error, written.no_room, output_is_device());
 }
 
-// Most writes take all their bytes at once, with no request come.
-int write_at_once(const unsigned char* bytes, int size)
-{
-    if (size <= 0 || repeated.load(std::memory_order_relaxed)) [[unlikely]]
-        return write_rest(bytes, size, 0);
-    const Transfer written = write_some(bytes, size);
-    if (written.outcome != Outcome::moved || written.bytes != size) [[unlikely]]
-        return finish_write(bytes, size, written);
-    note_output_moved();
-    return 0;
-}
-
 // The main path's write of the collected bytes, marked so that the answer to a
 // request leaves the end to it. Only a handler that interrupts the main path reads the
-// mark, so fences against that handler keep it in its place. The size is read again
-// after the write, which keeps nothing across it.
+// mark, so fences against that handler keep it in its place.
 int write_collected()
 {
     passing_on.store(true, std::memory_order_relaxed);
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    int failure = 0;
-    if (collected_now() <= 0 || repeated.load(std::memory_order_relaxed)) [[unlikely]] {
-        failure = write_rest(collected_bytes, collected_now(), 0);
-    } else {
-        const Transfer written = write_some(collected_bytes, collected_now());
-        if (written.outcome != Outcome::moved || written.bytes != collected_now()) [[unlikely]]
-            failure = finish_write(collected_bytes, collected_now(), written);
-        else
-            note_output_moved();
-    }
+    const int failure = write_output(collected_bytes, collected_now());
     collected_size.store(0, std::memory_order_relaxed);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     passing_on.store(false, std::memory_order_relaxed);
@@ -172,7 +150,7 @@ void answer(int request, bool main_path_stopped)
     if (reporting.load() || passing_on.load())
         return;
     let_requests_in();  // so that a repeated request can end the wait below
-    (void)write_at_once(collected_bytes, collected_now());
+    (void)write_output(collected_bytes, collected_now());
     end_by_request();
 }
 
@@ -189,7 +167,17 @@ int pass_on()
     return failure;
 }
 
-int write_output(const unsigned char* bytes, int size) { return write_at_once(bytes, size); }
+// Most writes take all their bytes at once, with no request come.
+int write_output(const unsigned char* bytes, int size)
+{
+    if (size <= 0 || repeated.load(std::memory_order_relaxed)) [[unlikely]]
+        return write_rest(bytes, size, 0);
+    const Transfer written = write_some(bytes, size);
+    if (written.outcome != Outcome::moved || written.bytes != size) [[unlikely]]
+        return finish_write(bytes, size, written);
+    note_output_moved();
+    return 0;
+}
 
 int read_standard_input(unsigned char* bytes, int size)
 {

@@ -8,11 +8,11 @@
 // collected output, the answer leaves the end to it, and the main path ends right
 // after its write; where the handler runs beside the main path instead of stopping it,
 // the main path ends at its next stack guard or once it next passes output on. So no
-// byte is written twice and none is lost. A request repeated while the output still moves changes nothing
-// (a reader taking bytes moves it too); once the output has taken no byte for half a
-// second since the first request or since it last moved, a repeated request ends the
-// program at once, dropping what could not be passed on. A request that comes once
-// the run-time error report has begun lets it finish.
+// byte is written twice and none is lost. A request repeated while the output still
+// moves changes nothing (a reader taking bytes moves it too); once the output has
+// taken no byte for half a second since the first request or since it last moved, a
+// repeated request ends the program at once, dropping what could not be passed on. A
+// request that comes once the run-time error report has begun lets it finish.
 #pragma once
 
 #include <atomic>

@@ -24,13 +24,3 @@ Zadejte 2. slovo: kocka
 Zadejte 3. slovo: Mys
 Mys, kocka, pes
 .EE]=])
-set(PAGE_EXAMPLE_WINDOWS [=[
-.EX
-C:\eexercises> order_three_words
-
-Program vypise dve zadana slova podle abecedy.
-Zadejte 1. slovo: pes
-Zadejte 2. slovo: kocka
-Zadejte 3. slovo: Mys
-Mys, kocka, pes
-.EE]=])

@@ -34,14 +34,3 @@ Volana fukce X_NA_N(2, 2)
 Volana fukce X_NA_N(2, 1)
 2^3 = 8
 .EE]=])
-set(PAGE_EXAMPLE_WINDOWS [=[
-.EX
-C:\eexercises> power_linear
-Vypocet X^N (X na N\-tou)
-Zadejte X: 2
-Zadejte N: 3
-Volana fukce X_NA_N(2, 3)
-Volana fukce X_NA_N(2, 2)
-Volana fukce X_NA_N(2, 1)
-2^3 = 8
-.EE]=])

@@ -168,8 +168,7 @@ class ConsoleRun {
   // ---- Standard input ----
 
   read(size) {
-    if (this.terminal !== null)
-      this.passHeld();
+    this.passHeld();
     if (this.answers !== null) {
       if (this.answersRead >= this.answers.length)
         return Promise.resolve(null);
@@ -350,8 +349,7 @@ class ConsoleRun {
   }
 
   async turn() {
-    if (this.terminal !== null)
-      this.passHeld();
+    this.passHeld();
     await nextTask();
     while (this.readerBehind(false) && this.requests === 0 && !this.stopped)
       await new Promise((resolve) => { this.caughtUp = resolve; });

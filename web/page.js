@@ -15,7 +15,6 @@ const terminal = new Terminal({
 terminal.open(element("terminal"));
 
 let run = null;
-let current = null;
 let progressTimer = null;
 
 // ---- The list of programs ----
@@ -102,7 +101,6 @@ async function startProgram(name) {
   } else {
     say("");
   }
-  current = name;
   element("program-name").textContent = name;
   element("program-summary").textContent = program.summary;
   element("manual-text").textContent = program.manual;
@@ -143,7 +141,7 @@ terminal.onData((keys) => {
     setTimeout(() => typing !== null && typing.type(keys.slice(at, at + piece)), 0);
 });
 
-element("run").addEventListener("click", () => current !== null && startProgram(current));
+element("run").addEventListener("click", () => run !== null && startProgram(run.name));
 element("key-enter").addEventListener("click", () => { run?.type("\r"); terminal.focus(); });
 element("key-ctrl-c").addEventListener("click", () => { run?.interrupt(); terminal.focus(); });
 element("key-ctrl-z").addEventListener("click", () => { run?.type("\x1a"); terminal.focus(); });

@@ -44,11 +44,12 @@ function givePage(page) {
 async function serve(client) {
   const from = new FrameReader(client);
   const header = JSON.parse((await from.next("header")).toString());
-  let given = Buffer.alloc(0);
+  const pieces = [];
   if (!header.typed) {
     for (let data; (data = await from.next("data", "end")) !== null;)
-      given = Buffer.concat([given, data]);
+      pieces.push(data);
   }
+  const given = Buffer.concat(pieces);
   const page = await takePage();
   try {
     const name = path.basename(header.script, ".js");
