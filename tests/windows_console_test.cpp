@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "dialogue.h"
 #include "expect.h"
@@ -62,10 +63,12 @@ protected:
             GTEST_SKIP() << "for the programs of a Windows build (the terminal tests cover Linux)";
     }
 
-    // Starts program at the console, once the console has the terminal.
-    TerminalSession start(const std::string& program, const TerminalModes& modes = {})
+    // Starts program at the console, once the console has the terminal: keys typed
+    // before then reach the terminal's own line discipline, not the console.
+    TerminalSession start(const std::string& program, const TerminalModes& modes = {},
+        const std::vector<std::string>& arguments = {})
     {
-        TerminalSession session = start_at_terminal(program, modes);
+        TerminalSession session = start_at_terminal(program, modes, arguments);
         EXPECT_TRUE(wait_until_console_has_terminal(session));
         return session;
     }
@@ -148,10 +151,10 @@ TEST_F(WindowsConsole, InAShellsConsoleAsksForNothing)
     const std::string shell = runner.substr(0, runner.rfind('/')) + "/wine-prefix/drive_c/windows/system32/cmd.exe";
     std::string program = "Z:" + program_path("reverse_words");
     std::replace(program.begin(), program.end(), '/', '\\');
-    TerminalSession session = start_at_terminal(shell, {}, {"/c", program});
+    TerminalSession session = start(shell, {}, {"/c", program});
     ASSERT_TRUE(wait_for_shown(session, text_prompt));
     type(session, "a b\r");
-    EXPECT_EQ(end_session(session), exited(0));
+    EXPECT_EQ(end_session(session), exited(0)) << shown_text(session.screen);
     EXPECT_EQ(shown_text(session.screen).find(enter_asked), std::string::npos);
 }
 
