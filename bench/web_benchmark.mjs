@@ -137,16 +137,16 @@ async function renderers() {
   });
 }
 
-// The page's own renderer is the one that works while the program streams.
-async function busiestRenderer() {
-  const before = new Map((await renderers()).map(({id, ticks}) => [id, ticks]));
-  await new Promise((resolve) => setTimeout(resolve, 300));
-  const after = await renderers();
-  return after.reduce((busiest, r) => (r.ticks - (before.get(r.id) ?? 0) > busiest.ticks - (before.get(busiest.id) ?? 0) ? r : busiest)).id;
+// The page's own renderer is the one that worked most since the renderers were
+// read before (its program streams in it).
+function busiestRenderer(before, now) {
+  const ticksBefore = new Map(before.map(({id, ticks}) => [id, ticks]));
+  const worked = (r) => r.ticks - (ticksBefore.get(r.id) ?? 0);
+  return now.reduce((busiest, r) => (worked(r) > worked(busiest) ? r : busiest)).id;
 }
 
-async function memory(pageRenderer) {
-  const all = await renderers();
+async function memory(pageRenderer, all) {
+  all = all ?? await renderers();
   return {page: all.find(({id}) => id === pageRenderer)?.megabytes ?? NaN, all: all.reduce((sum, r) => sum + r.megabytes, 0)};
 }
 
@@ -161,9 +161,11 @@ if (memoryMinutes > 0) {
     run.type("8\r");
   });
   const started = performance.now();
-  const pageRenderer = await busiestRenderer();
+  const before = await renderers();
   await streaming.waitForTimeout(1000 - (performance.now() - started));
-  const first = await memory(pageRenderer);
+  const now = await renderers();
+  const pageRenderer = busiestRenderer(before, now);
+  const first = await memory(pageRenderer, now);
   const samples = [];
   for (let minute = 1; minute <= memoryMinutes; ++minute) {
     await streaming.waitForTimeout(60000 * minute + 1000 - (performance.now() - started));
