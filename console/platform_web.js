@@ -28,7 +28,7 @@ mergeInto(LibraryManager.library, {
     if (Asyncify.state !== Asyncify.State.Normal)
       return Asyncify.handleAsync(async () => 0);
     const console = Module.console;
-    const taken = console.write(HEAPU8.subarray(bytes, bytes + size));
+    const taken = console.write(HEAPU8, bytes, size);
     if (!console.turnDue())
       return taken;
     return Asyncify.handleAsync(async () => {

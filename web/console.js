@@ -7,12 +7,16 @@
 // every output operation reaches before the program reads again; or a file whose bytes
 // the page keeps. Ctrl-C is the console's interrupt. The program runs on the page's
 // thread and gives the page a turn every few milliseconds, so that keys, Ctrl-C among
-// them, are seen while it streams; a program that streams faster than the terminal
-// draws waits in its turn until the terminal has caught up.
+// them, are seen while it streams. The terminal is given the output a few times a second
+// while a program streams, without the lines that would scroll out of it unseen; a
+// program that streams faster than the terminal draws even so waits in its turn until
+// the terminal has caught up.
 "use strict";
 
 const consoleLimits = {
   turnEveryMs: 15,
+  // While a program streams, the terminal is given its output so often, at the most.
+  terminalEveryMs: 100,
   writesBetweenClocks: 64,
   // Bytes written and not yet drawn by the terminal: above the first, the program waits
   // in its turn until they are below the second.
@@ -67,36 +71,59 @@ class OutputCount {
     this.matched = 0;  // bytes of the end of a tour's title that the last write ended in
   }
 
-  add(bytes) {
-    this.bytes += bytes.length;
+  // The bytes from from to end.
+  add(bytes, from, end) {
+    this.bytes += end - from;
     let lines = 0;
-    for (let at = 0; at < bytes.length; ++at) {
+    for (let at = from; at < end; ++at) {
       if (bytes[at] === 10)
         ++lines;
     }
     this.lines += lines;
     if (!this.countTours)
       return;
-    const from = this.matched > 0 ? this.goOn(bytes, 0, this.matched) : 0;
-    for (let at = bytes.indexOf(46, from); at >= 0; at = bytes.indexOf(46, at + 1))
-      this.goOn(bytes, at + 1, 1);
+    let at = this.matched > 0 ? this.goOn(bytes, from, end, this.matched) : from;
+    for (; at < end; ++at) {
+      if (bytes[at] === 46)
+        at = this.goOn(bytes, at + 1, end, 1) - 1;
+    }
   }
 
   // Matches the end of a tour's title, "N. reseni" and its CR LF, from its matched-th
   // byte at bytes[at]: counts a whole one, keeps how much of one the bytes end in;
   // gives where the match stopped.
-  goOn(bytes, at, matched) {
-    while (matched < tourTitleEnd.length && at < bytes.length && bytes[at] === tourTitleEnd[matched]) {
+  goOn(bytes, at, end, matched) {
+    while (matched < tourTitleEnd.length && at < end && bytes[at] === tourTitleEnd[matched]) {
       ++matched;
       ++at;
     }
     this.matched = 0;
     if (matched === tourTitleEnd.length)
       ++this.tours;
-    else if (at === bytes.length)
+    else if (at === end)
       this.matched = matched;
     return at;
   }
+}
+
+// Copies size bytes: a few by hand, which makes no view of them.
+function copyBytes(to, toAt, from, fromAt, size) {
+  if (size > 256) {
+    to.set(from.subarray(fromAt, fromAt + size), toAt);
+    return;
+  }
+  for (let i = 0; i < size; ++i)
+    to[toAt + i] = from[fromAt + i];
+}
+
+// Whether bytes are text that only prints, moves back or ends lines.
+function plainText(bytes) {
+  for (let at = 0; at < bytes.length; ++at) {
+    const byte = bytes[at];
+    if ((byte < 32 || byte > 126) && byte !== 13 && byte !== 10 && byte !== 9 && byte !== 8)
+      return false;
+  }
+  return true;
 }
 
 // One run of a program.
@@ -135,8 +162,10 @@ class ConsoleRun {
     // Those of them not yet given to it, until the page's turn.
     this.held = terminal !== null && !outputAsFile ? new Uint8Array(consoleLimits.heldForTerminal) : null;
     this.heldSize = 0;
+    this.spareHeld = [];  // buffers of output held before, drawn since
     this.caughtUp = null;
     this.lastTurn = performance.now();
+    this.lastPass = this.lastTurn;  // when the terminal was last given output
     this.writesUnclocked = 0;
     this.started = performance.now();
     this.ended = null;
@@ -157,7 +186,7 @@ class ConsoleRun {
     return {
       outputIsDevice: this.outputIsDevice,
       read: (size) => this.read(size),
-      write: (bytes) => this.write(bytes),
+      write: (memory, at, size) => this.write(memory, at, size),
       turnDue: () => this.turnDue(),
       turn: () => this.turn(),
       request: () => this.takeRequest(),
@@ -243,8 +272,10 @@ class ConsoleRun {
         echo += key === "\x1a" ? "^Z" : key;
       }
     }
-    if (echo !== "" && this.terminal !== null)
+    if (echo !== "" && this.terminal !== null) {
+      this.passHeld();  // the echo comes after what the program wrote before
       this.terminal.write(echo);
+    }
     this.deliver();
   }
 
@@ -259,52 +290,82 @@ class ConsoleRun {
 
   // ---- Standard output ----
 
-  write(bytes) {
+  // The size bytes of memory from at, which the run copies and does not keep: a write
+  // makes no object, however many a program makes.
+  write(memory, at, size) {
     if (this.stopped)
-      return bytes.length;
+      return size;
     if (this.outputAsFile) {
-      if (this.fileSize + bytes.length > consoleLimits.outputFile) {
+      if (this.fileSize + size > consoleLimits.outputFile) {
         this.onMessage("The output file holds " + consoleLimits.outputFile + " bytes at most, as a disk that is full.");
         return -2;
       }
-      this.keep(bytes);
+      this.keep(memory, at, size);
     } else if (this.terminal !== null) {
-      this.hold(bytes);
+      this.hold(memory, at, size);
     } else {
-      this.keep(bytes);
+      this.keep(memory, at, size);
     }
     if (this.terminal !== null && !this.outputAsFile)
-      this.count.add(bytes);  // output kept is counted when the count is asked for
+      this.count.add(memory, at, at + size);  // output kept is counted when the count is asked for
     this.changed();
-    return bytes.length;
+    return size;
   }
 
   // Output for the terminal is held until the page's next turn, when it can be drawn
   // at all: then the terminal takes it in one piece, however many writes made it.
-  hold(bytes) {
-    if (this.heldSize + bytes.length > this.held.length)
+  hold(memory, at, size) {
+    if (this.heldSize + size > this.held.length)
+      this.skipScrolledOut();
+    if (this.heldSize + size > this.held.length)
       this.passHeld();
-    this.behind += bytes.length;
-    if (bytes.length > this.held.length) {
-      this.passToTerminal(bytes.slice());
+    this.behind += size;
+    if (size > this.held.length) {
+      this.passToTerminal(memory.slice(at, at + size));
       return;
     }
-    this.held.set(bytes, this.heldSize);
-    this.heldSize += bytes.length;
+    copyBytes(this.held, this.heldSize, memory, at, size);
+    this.heldSize += size;
   }
 
+  // Lines held that would scroll out of the terminal's scrollback before it draws are
+  // never given to it, as a terminal's jump scroll skips them: it is given the last
+  // lines that fill its scrollback and its screen, from the CR LF before them, and so
+  // shows and keeps what it would have. Only plain text is skipped: anything else may
+  // change how the terminal shows what follows.
+  skipScrolledOut() {
+    let cut = this.heldSize;
+    for (let lines = this.terminal.options.scrollback + this.terminal.rows; lines > 0; --lines) {
+      cut = cut > 0 ? this.held.lastIndexOf(10, cut - 1) : -1;
+      if (cut < 0)
+        return;
+    }
+    if (cut === 0 || this.held[cut - 1] !== 13 || !plainText(this.held.subarray(0, cut - 1)))
+      return;
+    this.held.copyWithin(0, cut - 1, this.heldSize);
+    this.heldSize -= cut - 1;
+    this.behind -= cut - 1;
+  }
+
+  // The terminal keeps the piece given until it has drawn it; then its buffer holds
+  // output again, so that a long run makes no new buffers.
   passHeld() {
     if (this.heldSize === 0)
       return;
-    const piece = this.held.slice(0, this.heldSize);
+    this.skipScrolledOut();
+    this.lastPass = performance.now();
+    const given = this.held;
+    const piece = given.subarray(0, this.heldSize);
+    this.held = this.spareHeld.pop() || new Uint8Array(consoleLimits.heldForTerminal);
     this.heldSize = 0;
-    this.passToTerminal(piece);
+    this.passToTerminal(piece, () => this.spareHeld.push(given));
   }
 
   // A piece counted in behind until the terminal has drawn it.
-  passToTerminal(piece) {
+  passToTerminal(piece, drawn = () => {}) {
     this.terminal.write(piece, () => {
       this.behind -= piece.length;
+      drawn();
       this.wakeWhenCaughtUp();
     });
   }
@@ -327,14 +388,14 @@ class ConsoleRun {
     }
   }
 
-  keep(bytes) {
-    if (this.fileSize + bytes.length > this.file.length) {
-      const larger = new Uint8Array(Math.max(2 * this.file.length, this.fileSize + bytes.length));
+  keep(memory, at, size) {
+    if (this.fileSize + size > this.file.length) {
+      const larger = new Uint8Array(Math.max(2 * this.file.length, this.fileSize + size));
       larger.set(this.file.subarray(0, this.fileSize));
       this.file = larger;
     }
-    this.file.set(bytes, this.fileSize);
-    this.fileSize += bytes.length;
+    copyBytes(this.file, this.fileSize, memory, at, size);
+    this.fileSize += size;
   }
 
   // The clock is read every so many writes only: a write of a block takes well under
@@ -349,7 +410,8 @@ class ConsoleRun {
   }
 
   async turn() {
-    this.passHeld();
+    if (performance.now() - this.lastPass >= consoleLimits.terminalEveryMs)
+      this.passHeld();
     await nextTask();
     while (this.readerBehind(false) && this.requests === 0 && !this.stopped)
       await new Promise((resolve) => { this.caughtUp = resolve; });
@@ -377,7 +439,7 @@ class ConsoleRun {
   // What the run has written so far: bytes, lines, tours.
   progress() {
     if (this.counted < this.fileSize) {
-      this.count.add(this.file.subarray(this.counted, this.fileSize));
+      this.count.add(this.file, this.counted, this.fileSize);
       this.counted = this.fileSize;
     }
     return this.count;

@@ -6,7 +6,7 @@
 const element = (id) => document.getElementById(id);
 
 const terminal = new Terminal({
-  scrollback: 5000,  // the terminal keeps its last lines only, however long a run
+  scrollback: 1000,  // the terminal keeps its last lines only, however long a run
   cols: 80,
   rows: 24,
   cursorBlink: true,

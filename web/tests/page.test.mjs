@@ -157,6 +157,73 @@ describe("Ctrl-C", () => {
   });
 });
 
+describe("lines that scroll out before the terminal draws are not given to it", () => {
+  // A line begun and drawn; then, written by a run a line at a time into a terminal of
+  // its own, 40 columns wide: a head, lines that just fill what the run holds for its
+  // terminal, and a prompt that does not fit beside them. Against the same bytes written
+  // whole into another terminal: what each keeps, cell by cell, and how many bytes the
+  // run gave its own.
+  const cases = [
+    ["plain lines", "", "Volana fukce Fib(3)\r\n", true],
+    ["tabs, backspaces, carriage returns, empty lines", "", "tabs\tand\tback\b\bspaces\r\ncarriage\rreturn\r\n\r\n", true],
+    ["lines wider than the terminal", "", "a line that takes two rows of the terminal\r\n", true],
+    ["line feeds alone", "", "line feeds alone\n", false],
+    ["an escape sequence among the lines skipped", "\x1b[1m", "bold from here on\r\n", false],
+  ];
+  for (const [name, head, unit, skipped] of cases) {
+    test(name, async () => {
+      const page = await open();
+      const {given, total, shown, reference} = await page.evaluate(async ({head, unit}) => {
+        const options = {scrollback: 5000, cols: 40, rows: 24};
+        const [shown, reference] = [new Terminal(options), new Terminal(options)];
+        let given = 0;
+        const write = shown.write.bind(shown);
+        shown.write = (data, done) => { given += data.length; write(data, done); };
+        const written = new ConsoleRun({name: "lines", terminal: shown, answers: null, outputAsFile: false});
+        const writes = [];
+        const runWrites = (text) => {
+          const bytes = new TextEncoder().encode(text);
+          writes.push(bytes);
+          written.write(bytes, 0, bytes.length);
+        };
+        runWrites("a line begun, ");
+        written.passHeld();
+        if (head !== "")
+          runWrites(head);
+        const units = Math.floor((consoleLimits.heldForTerminal - head.length) / unit.length);
+        for (let i = 0; i < units; ++i) {
+          for (const line of unit.split(/(?<=\n)/))
+            runWrites(line);
+        }
+        runWrites("x".repeat(consoleLimits.heldForTerminal - head.length - units * unit.length + 1));
+        written.passHeld();
+        const total = writes.reduce((sum, bytes) => sum + bytes.length, 0);
+        for (const bytes of writes)
+          reference.write(bytes);
+        const kept = async (terminal) => {
+          await new Promise((resolve) => terminal.write("", resolve));
+          const buffer = terminal.buffer.active;
+          const rows = [];
+          for (let row = 0; row < buffer.length; ++row) {
+            const line = buffer.getLine(row);
+            let bold = "";
+            for (let column = 0; column < terminal.cols; ++column)
+              bold += line.getCell(column).isBold() ? "B" : ".";
+            rows.push(line.translateToString(false) + "|" + bold + "|" + line.isWrapped);
+          }
+          return rows.join("\n") + "\ncursor " + buffer.cursorX + "," + buffer.cursorY;
+        };
+        return {given, total, shown: await kept(shown), reference: await kept(reference)};
+      }, {head, unit});
+      assert.equal(shown, reference);
+      if (skipped)
+        assert.ok(given < total, given + " of " + total + " bytes given");
+      else
+        assert.equal(given, total);
+    });
+  }
+});
+
 describe("answers and output as files", () => {
   // A program started from the list with the answers of the text box, its output
   // taken as a file.
