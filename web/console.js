@@ -83,10 +83,8 @@ class OutputCount {
     if (!this.countTours)
       return;
     let at = this.matched > 0 ? this.goOn(bytes, from, end, this.matched) : from;
-    for (; at < end; ++at) {
-      if (bytes[at] === 46)
-        at = this.goOn(bytes, at + 1, end, 1) - 1;
-    }
+    while (at < end)
+      at = bytes[at] === 46 ? this.goOn(bytes, at + 1, end, 1) : at + 1;
   }
 
   // Matches the end of a tour's title, "N. reseni" and its CR LF, from its matched-th
@@ -290,8 +288,8 @@ class ConsoleRun {
 
   // ---- Standard output ----
 
-  // The size bytes of memory from at, which the run copies and does not keep: a write
-  // makes no object, however many a program makes.
+  // The size bytes of memory from at, which the run copies and does not keep: a short
+  // write makes no object, however many a program makes.
   write(memory, at, size) {
     if (this.stopped)
       return size;
@@ -312,13 +310,14 @@ class ConsoleRun {
     return size;
   }
 
-  // Output for the terminal is held until the page's next turn, when it can be drawn
-  // at all: then the terminal takes it in one piece, however many writes made it.
+  // Output for the terminal is held until a turn of the page passes it on, when it can
+  // be drawn at all: then the terminal takes it in one piece, however many writes made it.
   hold(memory, at, size) {
-    if (this.heldSize + size > this.held.length)
+    if (this.heldSize + size > this.held.length) {
       this.skipScrolledOut();
-    if (this.heldSize + size > this.held.length)
-      this.passHeld();
+      if (this.heldSize + size > this.held.length)
+        this.giveHeld();
+    }
     this.behind += size;
     if (size > this.held.length) {
       this.passToTerminal(memory.slice(at, at + size));
@@ -347,12 +346,18 @@ class ConsoleRun {
     this.behind -= cut - 1;
   }
 
-  // The terminal keeps the piece given until it has drawn it; then its buffer holds
-  // output again, so that a long run makes no new buffers.
   passHeld() {
     if (this.heldSize === 0)
       return;
     this.skipScrolledOut();
+    this.giveHeld();
+  }
+
+  // The terminal keeps the piece given until it has drawn it; then its buffer holds
+  // output again, so that a long run makes no new buffers.
+  giveHeld() {
+    if (this.heldSize === 0)
+      return;
     this.lastPass = performance.now();
     const given = this.held;
     const piece = given.subarray(0, this.heldSize);
