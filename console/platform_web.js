@@ -23,16 +23,20 @@ mergeInto(LibraryManager.library, {
   // How many bytes the console took (it takes all or, taking the output as a file
   // that is full, none: -2); the page's turn comes when the console asks for it. The
   // program calls this again when it goes on after the turn: then the count saved is
-  // given back, and nothing is written twice.
+  // given back, and nothing is written twice. No function is made here: one that used
+  // this call's values would make every write allocate a place to keep them.
+  console_write__deps: ["$console_turn_after"],
   console_write: function (bytes, size) {
     if (Asyncify.state !== Asyncify.State.Normal)
       return Asyncify.handleAsync(async () => 0);
-    const console = Module.console;
-    const taken = console.write(HEAPU8, bytes, size);
-    if (!console.turnDue())
-      return taken;
+    const taken = Module.console.write(HEAPU8, bytes, size);
+    return Module.console.turnDue() ? console_turn_after(taken) : taken;
+  },
+
+  // The page's turn, after a write that the console took taken bytes of.
+  $console_turn_after: function (taken) {
     return Asyncify.handleAsync(async () => {
-      await console.turn();
+      await Module.console.turn();
       return taken;
     });
   },

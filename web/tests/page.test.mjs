@@ -157,6 +157,40 @@ describe("Ctrl-C", () => {
   });
 });
 
+describe("long output", () => {
+  // Each write is a call from the program into the page, millions of them a second
+  // while size 7 streams. Sampled for two seconds: what those calls allocate on the
+  // page's heap (a function made in one would keep its values there, some 24 bytes a
+  // call), against the bytes they wrote.
+  test("a program's writes allocate nothing on the page's heap", async () => {
+    const page = await open("knight_tours");
+    await until(page, screen, (text) => text.includes("max. 8):"));
+    await page.keyboard.type("7");
+    await page.keyboard.press("Enter");
+    await page.waitForTimeout(500);
+    const session = await page.context().newCDPSession(page);
+    await session.send("HeapProfiler.enable");
+    const bytesWritten = () => page.evaluate(() => run.progress().bytes);
+    const from = await bytesWritten();
+    await session.send("HeapProfiler.startSampling", {samplingInterval: 4096,
+      includeObjectsCollectedByMajorGC: true, includeObjectsCollectedByMinorGC: true});
+    await page.waitForTimeout(2000);
+    const {profile} = await session.send("HeapProfiler.stopSampling");
+    const written = await bytesWritten() - from;
+    const writePath = new Set(["_console_write", "write", "hold", "copyBytes", "add", "goOn", "turnDue"]);
+    let allocated = 0;
+    const walk = (node) => {
+      const {functionName, url} = node.callFrame;
+      if (writePath.has(functionName) && /\/(console|knight_tours)\.js$/.test(url))
+        allocated += node.selfSize;
+      node.children.forEach(walk);
+    };
+    walk(profile.head);
+    assert.ok(written > 10e6, "only " + written + " bytes written");
+    assert.ok(allocated < written / 1000, allocated + " bytes allocated by writes of " + written + " bytes");
+  });
+});
+
 describe("lines that scroll out before the terminal draws are not given to it", () => {
   // A line begun and drawn; then, written by a run a line at a time into a terminal of
   // its own, 40 columns wide: a head, lines that just fill what the run holds for its
