@@ -7,10 +7,12 @@
 // every output operation reaches before the program reads again; or a file whose bytes
 // the page keeps. Ctrl-C is the console's interrupt. The program runs on the page's
 // thread and gives the page a turn every few milliseconds, so that keys, Ctrl-C among
-// them, are seen while it streams. The terminal is given the output a few times a second
-// while a program streams, without the lines that would scroll out of it unseen; a
-// program that streams faster than the terminal draws even so waits in its turn until
-// the terminal has caught up.
+// them, are seen while it streams. The terminal is given the output a few times a
+// second while a program streams, without the lines that would scroll out of it
+// unseen; that turn waits until the page is idle, so that the browser can collect what
+// a long run leaves behind (else its heaps grow to their largest). A program that
+// streams faster than the terminal draws even so waits in its turn until the terminal
+// has caught up.
 "use strict";
 
 const consoleLimits = {
@@ -50,12 +52,23 @@ function loadScript(url) {
 }
 
 // A settled turn of the page: the next task, after the keys and the drawing queued.
+// One channel serves every turn: a channel made for each would be a pair of ports
+// and a pipe between them, 60 times a second.
+const turnChannel = new MessageChannel();
+const turnsWaiting = [];
+turnChannel.port1.onmessage = () => turnsWaiting.shift()();
+
 function nextTask() {
   return new Promise((resolve) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => resolve();
-    channel.port2.postMessage(0);
+    turnsWaiting.push(resolve);
+    turnChannel.port2.postMessage(0);
   });
+}
+
+// A turn that leaves the page idle for a moment once it has drawn; in 100 ms at the
+// most.
+function idleTurn() {
+  return new Promise((resolve) => requestIdleCallback(resolve, {timeout: 100}));
 }
 
 const encoder = new TextEncoder();
@@ -415,8 +428,10 @@ class ConsoleRun {
   }
 
   async turn() {
-    if (performance.now() - this.lastPass >= consoleLimits.terminalEveryMs)
+    if (performance.now() - this.lastPass >= consoleLimits.terminalEveryMs && this.heldSize > 0) {
       this.passHeld();
+      await idleTurn();
+    }
     await nextTask();
     while (this.readerBehind(false) && this.requests === 0 && !this.stopped)
       await new Promise((resolve) => { this.caughtUp = resolve; });
