@@ -50,6 +50,15 @@ async function until(page, what, condition, seconds = 20) {
   }
 }
 
+// knight_tours opened, its prompt shown, answer typed and Enter pressed.
+async function answerKnightTours(answer) {
+  const page = await open("knight_tours");
+  await until(page, screen, (text) => text.includes("max. 8):"));
+  await page.keyboard.type(answer);
+  await page.keyboard.press("Enter");
+  return page;
+}
+
 const ended = (page) => until(page, status, (text) => / ended with status \d+/.test(text));
 const statusOf = async (page) => Number((await ended(page)).match(/ended with status (\d+)/)[1]);
 
@@ -71,10 +80,7 @@ describe("the terminal is a console", () => {
   });
 
   test("a wrong answer ends with the report, and the page says what its code means", async () => {
-    const page = await open("knight_tours");
-    await until(page, screen, (text) => text.includes("max. 8):"));
-    await page.keyboard.type("1,5");
-    await page.keyboard.press("Enter");
+    const page = await answerKnightTours("1,5");
     assert.equal(await statusOf(page), 106);
     assert.match(await screen(page), /max\. 8\): 1,5\nRuntime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\.$/);
     assert.match(await status(page), /not a whole number/);
@@ -122,10 +128,7 @@ describe("Ctrl-C", () => {
   });
 
   test("while size 7 streams, it ends the run within 200 ms, and the tab keeps answering", async () => {
-    const page = await open("knight_tours");
-    await until(page, screen, (text) => text.includes("max. 8):"));
-    await page.keyboard.type("7");
-    await page.keyboard.press("Enter");
+    const page = await answerKnightTours("7");
     await page.waitForTimeout(2000);
     assert.match(await progress(page), /^[\d,]+ tours found, [\d,]+ bytes written, [\d,]+ lines, [\d.]+ s$/);
     const took = await page.evaluate(() => new Promise((resolve) => {
@@ -143,10 +146,7 @@ describe("Ctrl-C", () => {
   });
 
   test("a second program after the first", async () => {
-    const page = await open("knight_tours");
-    await until(page, screen, (text) => text.includes("max. 8):"));
-    await page.keyboard.type("5");
-    await page.keyboard.press("Enter");
+    const page = await answerKnightTours("5");
     assert.equal(await statusOf(page), 0);
     await page.evaluate(() => { location.hash = "reverse_words"; });
     await until(page, screen, (text) => text.endsWith("Zadejte text:"));
@@ -163,10 +163,7 @@ describe("long output", () => {
   // page's heap (a function made in one would keep its values there, some 24 bytes a
   // call), against the bytes they wrote.
   test("a program's writes allocate nothing on the page's heap", async () => {
-    const page = await open("knight_tours");
-    await until(page, screen, (text) => text.includes("max. 8):"));
-    await page.keyboard.type("7");
-    await page.keyboard.press("Enter");
+    const page = await answerKnightTours("7");
     await page.waitForTimeout(500);
     const session = await page.context().newCDPSession(page);
     await session.send("HeapProfiler.enable");
@@ -327,10 +324,7 @@ describe("faults a user brings", () => {
   });
 
   test("a program started while another runs ends it, and says so", async () => {
-    const page = await open("knight_tours");
-    await until(page, screen, (text) => text.includes("max. 8):"));
-    await page.keyboard.type("8");
-    await page.keyboard.press("Enter");
+    const page = await answerKnightTours("8");
     await page.waitForTimeout(500);
     await page.evaluate(() => { window.firstRun = run; });
     await page.click("a[href='#power_halving']");
