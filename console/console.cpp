@@ -7,6 +7,8 @@
 #include "platform.h"
 #include "requests.h"
 
+std::atomic<int> console_detail::stack_limit{stack_budget - stack_reserve};
+
 namespace {
 
 InputStream input{.fill = read_standard_input};

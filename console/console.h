@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "error_codes.h"
+#include "requests.h"
 #include "short_text.h"
 
 // ---- Reading ----
@@ -69,9 +70,6 @@ constexpr int saved_frame = 2;
 
 namespace console_detail {
 extern int stack_in_use;
-// A guard fails once the bytes in use with its frame reach this: the budget less the
-// reserve, or less, when a request to end has come that the next guard is to answer.
-extern std::atomic<int> stack_limit;
 }
 
 inline void stack_charge(int bytes) { console_detail::stack_in_use += bytes; }
@@ -84,10 +82,7 @@ inline int stack_used() { return console_detail::stack_in_use; }
 void stack_guard(int frame);
 
 namespace console_detail {
-inline bool stack_short_of(int frame)
-{
-    return stack_in_use + frame >= stack_limit.load(std::memory_order_relaxed);
-}
+inline bool stack_short_of(int frame) { return stack_in_use + frame >= stack_limit.load(std::memory_order_relaxed); }
 // A measuring build of a program counts the guards' tests (harness/measuring/).
 #if defined(CONSOLE_COUNTING_GUARDS)
 extern unsigned long long guards_counted;

@@ -7,10 +7,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "ending.h"
-#include "platform.h"
 #include "requests.h"
-#include "short_text.h"
 
 namespace {
 
@@ -52,7 +49,7 @@ int collect_blanks(int count)
 
 }  // namespace
 
-int console_detail::fast_room = block_size;
+int console_detail::collecting_block_size = block_size;
 
 // Any field: blanks before it, then its bytes, each full block passed on, and to a
 // device all of it.
@@ -69,7 +66,7 @@ void start_output(bool to_device)
 {
     out_is_device = to_device;
     out_capacity = to_device ? largest_operation : block_size;
-    console_detail::fast_room = to_device ? 0 : block_size;
+    console_detail::collecting_block_size = to_device ? 0 : block_size;
 }
 
 int put_number(std::uint64_t magnitude, bool negative, int width)

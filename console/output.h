@@ -22,7 +22,9 @@ int put_line_end();
 
 namespace console_detail {
 constexpr int block_size = 128;
-extern int fast_room;  // a block's size collecting for a file or a pipe, 0 to a device
+// The size of the block that fields are collected in for a file or a pipe; 0 to a
+// device, whose fields are passed on at once.
+extern int collecting_block_size;
 
 // Copies size bytes, 8 to 32, in two pieces of a size known here, which may overlap.
 template <std::size_t piece> void copy_in_two(unsigned char* to, const unsigned char* from, int size)
@@ -37,7 +39,7 @@ template <std::size_t piece> void copy_in_two(unsigned char* to, const unsigned 
 inline int put_field(const unsigned char* bytes, int size, int width)
 {
     const int filled = collected_now();
-    if (size >= 8 && size <= 32 && width <= size && size < console_detail::fast_room - filled) [[likely]] {
+    if (size >= 8 && size <= 32 && width <= size && size < console_detail::collecting_block_size - filled) [[likely]] {
         unsigned char* const to = console_detail::collected_bytes + filled;
         if (size > 16)
             console_detail::copy_in_two<16>(to, bytes, size);

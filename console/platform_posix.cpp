@@ -46,7 +46,16 @@ Held held_kind = Held::unknown;
 // The signals that ask for the end: those that end a program by default, but SIGQUIT,
 // which keeps its default, an immediate end with a core dump, as do the signals of a
 // program fault.
-const int end_request_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF,
+const int end_request_signals[] = {
+    SIGINT,
+    SIGTERM,
+    SIGHUP,
+    SIGXCPU,
+    SIGALRM,
+    SIGUSR1,
+    SIGUSR2,
+    SIGVTALRM,
+    SIGPROF,
 #if defined(SIGPWR)
     SIGPWR,
 #endif
@@ -130,8 +139,8 @@ Wait wait_until_ready(int descriptor, bool for_writing, int limit_ms)
     fd_set ready;
     FD_ZERO(&ready);
     FD_SET(descriptor, &ready);
-    const int result
-        = pselect(descriptor + 1, for_writing ? nullptr : &ready, for_writing ? &ready : nullptr, nullptr, until, &during);
+    const int result = pselect(
+        descriptor + 1, for_writing ? nullptr : &ready, for_writing ? &ready : nullptr, nullptr, until, &during);
 #endif
     const int error = errno;
     sigprocmask(SIG_SETMASK, &before, nullptr);

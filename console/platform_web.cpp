@@ -15,7 +15,7 @@
 
 extern "C" {
 // The page's console (platform_web.js).
-int console_start();  // whether the output is a device: 1, or 0
+int console_start();                                      // whether the output is a device: 1, or 0
 int console_read(unsigned char* bytes, int size);         // how many; 0 at the end; read_cut
 int console_write(const unsigned char* bytes, int size);  // how many, or write_no_room
 int console_request();                                    // the request noted, or 0

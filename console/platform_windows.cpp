@@ -51,7 +51,7 @@ RequestAnswer answer{};
 // A failure's code is the error number that a POSIX system gives for the same failure,
 // so that a script meets the same codes on both; a failure of another kind is 254.
 constexpr int other_failure = 254;
-constexpr int no_room = 28;  // ENOSPC: a full disk, 101 to a file or a pipe
+constexpr int no_room = 28;      // ENOSPC: a full disk, 101 to a file or a pipe
 constexpr int device_error = 5;  // EIO
 
 int code_of(DWORD error)

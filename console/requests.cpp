@@ -2,7 +2,6 @@
 // (requests.h), above the platform's primitives.
 #include "requests.h"
 
-#include "console.h"
 #include "ending.h"
 #include "format.h"
 #include "platform.h"
@@ -10,7 +9,6 @@
 unsigned char console_detail::collected_bytes[largest_operation];
 std::atomic<int> console_detail::collected_size{0};
 std::atomic<int> console_detail::first_request{0};
-std::atomic<int> console_detail::stack_limit{stack_budget - stack_reserve};
 
 namespace {
 
@@ -22,12 +20,14 @@ using console_detail::first_request;
 // how often a write that waits meanwhile looks at the reader's progress.
 constexpr std::int64_t stuck_after_ms = 500;
 constexpr int look_every_ms = 50;
+// No count of bytes in use with a frame is below it.
+constexpr int every_guard_fails = INT32_MIN;
 
 std::atomic<bool> repeated{false};
 std::atomic<bool> reporting{false};
-std::atomic<bool> passing_on{false};  // the main path is writing the collected bytes
-std::atomic<std::int64_t> moved_at_ms{0};          // the first request, or the output's last move since
-std::atomic<long> held_when_looked{-1};            // what the output held at the last look
+std::atomic<bool> passing_on{false};       // the main path is writing the collected bytes
+std::atomic<std::int64_t> moved_at_ms{0};  // the first request, or the output's last move since
+std::atomic<long> held_when_looked{-1};    // what the output held at the last look
 static_assert(std::atomic<std::int64_t>::is_always_lock_free && std::atomic<long>::is_always_lock_free);
 
 void note_output_moved()
@@ -116,8 +116,12 @@ int wait_while_repeated()
 }
 
 // The main path's write of the collected bytes, marked so that the answer to a
-// request leaves the end to it. Only a handler that interrupts the main path reads the
-// mark, so fences against that handler keep it in its place.
+// request leaves the end to it. A handler that interrupts the main path (POSIX, the
+// page) reads the mark between two of its instructions, so fences against that
+// handler keep it in its place. A handler that runs beside the main path (Windows)
+// answers a stopped main path only after taking its wait over by one sequentially
+// consistent exchange of its state (platform_windows.cpp), and that exchange is also
+// what lets it see collected_size and passing_on as the main path left them.
 int write_collected()
 {
     passing_on.store(true, std::memory_order_relaxed);
@@ -144,7 +148,7 @@ void answer(int request, bool main_path_stopped)
         return;
     }
     if (!main_path_stopped) {
-        console_detail::stack_limit.store(-stack_budget, std::memory_order_relaxed);
+        console_detail::stack_limit.store(every_guard_fails, std::memory_order_relaxed);
         return;
     }
     if (reporting.load() || passing_on.load())

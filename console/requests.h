@@ -31,7 +31,7 @@ namespace console_detail {
 extern unsigned char collected_bytes[largest_operation];
 extern std::atomic<int> collected_size;
 extern std::atomic<int> first_request;
-}
+}  // namespace console_detail
 
 inline int collected_now() { return console_detail::collected_size.load(std::memory_order_relaxed); }
 
@@ -60,6 +60,13 @@ int read_standard_input(unsigned char* bytes, int size);
 
 namespace console_detail {
 void answer_on_main_path();
+}
+
+// A stack guard fails once the bytes in use with its frame reach stack_limit: the
+// budget less the reserve (console.h), or every guard, once a request to end has come
+// that the next guard is to answer.
+namespace console_detail {
+extern std::atomic<int> stack_limit;
 }
 
 // Ends the program as asked when a request has come that the main path is to answer.

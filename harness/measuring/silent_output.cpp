@@ -3,7 +3,7 @@
 #include "output.h"
 #include "requests.h"
 
-int console_detail::fast_room = console_detail::block_size;
+int console_detail::collecting_block_size = console_detail::block_size;
 
 void start_output(bool) {}
 
