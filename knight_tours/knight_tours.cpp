@@ -4,7 +4,7 @@
 //
 // The search skips a move only when the free cells left provably hold no tour through
 // it, so the tours and their order are those of following every path to its end; its
-// machinery is in search.h.
+// machinery is in search.inc, a part of this file.
 #include <cstdint>
 
 #include "console.h"
@@ -35,7 +35,7 @@ void print_tour();
 
 }  // namespace
 
-#include "search.h"
+#include "search.inc"
 
 namespace {
 
@@ -71,7 +71,7 @@ void visit_cell([[maybe_unused]] std::uint8_t column, [[maybe_unused]] std::uint
     stack_release(visit_cell_call + visit_cell_frame);
 }
 
-// The block is kept laid out (search.h): printing a tour counts its number up.
+// The block is kept laid out (search.inc): printing a tour counts its number up.
 void print_tour()
 {
     stack_charge(loop_routine_call);
