@@ -19,7 +19,7 @@ import {execFileSync, spawnSync} from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import {launchBrowser} from "../web/tests/browser.mjs";
+import {launchBrowser} from "../harness/browser.mjs";
 
 const [site, linux] = process.argv.slice(2, 4).map((p) => path.resolve(p ?? ""));
 const option = (name, fallback) => {

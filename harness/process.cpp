@@ -1,39 +1,26 @@
+// Starting a program as a child process, feeding and reading it, and its end.
 #include "process.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <arpa/inet.h>
-#include <filesystem>
-#include <fstream>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sstream>
-#include <stdexcept>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
 #include <tuple>
-#include <vector>
 #include <unistd.h>
 
-#ifndef PROGRAM_DIR
-#error "PROGRAM_DIR must name the folder of the built programs"
-#endif
+#include "files.h"
+#include "programs.h"
 
 namespace {
 
 // A program that stops reading early must not end the test by a signal when the test
 // writes on.
 const bool broken_pipes_ignored = (signal(SIGPIPE, SIG_IGN), true);
-
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
 
 void write_all(int fd, const std::string& bytes)
 {
@@ -61,108 +48,6 @@ void bind(int target, int fd)
     }
 }
 
-std::string setting(const char* name, const std::string& otherwise)
-{
-    const char* const value = std::getenv(name);
-    return value != nullptr ? value : otherwise;
-}
-
-}  // namespace
-
-// The programs of this build, or those of the folder that CONSOLE_PROGRAM_DIR names:
-// an earlier build, to see a test fail there, or a Windows build, whose programs end
-// in CONSOLE_PROGRAM_SUFFIX (.exe), and run through CONSOLE_PROGRAM_RUNNER (wine).
-std::string program_path(const std::string& program)
-{
-    if (program.find('/') != std::string::npos)
-        return program;
-    return setting("CONSOLE_PROGRAM_DIR", PROGRAM_DIR) + "/" + program + setting("CONSOLE_PROGRAM_SUFFIX", "");
-}
-
-bool windows_programs() { return setting("CONSOLE_PROGRAM_SUFFIX", "") == ".exe"; }
-
-bool web_programs() { return setting("CONSOLE_PROGRAM_SUFFIX", "") == ".js"; }
-
-std::string reference_path(const std::string& program)
-{
-    return setting("CONSOLE_REFERENCE_DIR", REFERENCE_DIR) + "/" + program + setting("CONSOLE_PROGRAM_SUFFIX", "");
-}
-
-std::vector<std::string> program_command(const std::string& program, const std::vector<std::string>& arguments)
-{
-    std::vector<std::string> words;
-    if (const std::string runner = setting("CONSOLE_PROGRAM_RUNNER", ""); !runner.empty())
-        words.push_back(runner);
-    words.push_back(program_path(program));
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    return words;
-}
-
-// A TCP connection on the loopback with the segment size of an Ethernet link and
-// small buffers, so that the program's writes meet a full socket soon and a socket
-// that takes part of a write: gives the near end (for the program) and the far end.
-std::pair<int, int> loopback_connection()
-{
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || listen(listener, 1) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        fail("listen");
-    const int segment = 1448, send_buffer = 16384, receive_buffer = 4096;
-    setsockopt(listener, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
-    const int near_end = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    setsockopt(near_end, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
-    setsockopt(near_end, SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
-    if (connect(near_end, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        fail("connect");
-    const int far_end = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    if (far_end < 0)
-        fail("accept");
-    setsockopt(far_end, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
-    close(listener);
-    return {near_end, far_end};
-}
-
-std::string temporary_path(const std::string& name)
-{
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/console-tests-XXXXXX";
-        if (mkdtemp(pattern) == nullptr)
-            fail("mkdtemp");
-        folder = pattern;
-        static struct Remover {
-            ~Remover()
-            {
-                std::error_code ignored;
-                std::filesystem::remove_all(folder, ignored);
-            }
-        } remover;
-    }
-    static int serial = 0;
-    return folder + "/" + std::to_string(++serial) + "-" + name;
-}
-
-std::string file_holding(const std::string& name, const std::string& bytes)
-{
-    const std::string path = temporary_path(name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-namespace {
-
 // The parent's ends of the pipes and sockets that a child is given, made before the
 // fork; -1 where there is none.
 struct Ends {
@@ -178,15 +63,15 @@ Ends make_ends(const Launch& launch)
     if (launch.input_kind == InputKind::file)
         ends.input_path = file_holding("input", launch.input);
     if (launch.input_kind == InputKind::pipe && pipe2(ends.input, O_CLOEXEC) != 0)
-        fail("pipe");
+        fail_with_errno("pipe");
     if (launch.output_kind == OutputKind::pipe && pipe2(ends.output, O_CLOEXEC) != 0)
-        fail("pipe");
+        fail_with_errno("pipe");
     if (launch.capture_errors && pipe2(ends.errors, O_CLOEXEC) != 0)
-        fail("pipe");
+        fail_with_errno("pipe");
     if (launch.output_kind == OutputKind::socket)
         std::tie(ends.output[1], ends.output[0]) = loopback_connection();
     if (launch.output_pipe_size > 0 && fcntl(ends.output[1], F_SETPIPE_SZ, launch.output_pipe_size) < 0)
-        fail("F_SETPIPE_SZ");
+        fail_with_errno("F_SETPIPE_SZ");
     if (launch.nonblocking) {
         for (const int fd : {ends.input[0], ends.output[1]})
             if (fd >= 0)
@@ -301,7 +186,7 @@ Child start(const Launch& launch)
     if (pid != 0)
         sigprocmask(SIG_SETMASK, &before, nullptr);
     if (pid < 0)
-        fail("fork");
+        fail_with_errno("fork");
     if (pid == 0) {
         bind(STDIN_FILENO, child_input(launch, ends));
         bind(STDOUT_FILENO, child_output(launch, ends));
@@ -335,20 +220,6 @@ std::string read_output(Child& child, std::size_t size)
 }
 
 std::string read_all_output(Child& child) { return read_all(child.output); }
-
-std::string read_all(int descriptor)
-{
-    std::string bytes;
-    char chunk[65536];
-    for (ssize_t n; (n = read(descriptor, chunk, sizeof chunk)) != 0;) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            break;
-        bytes.append(chunk, static_cast<std::size_t>(n));
-    }
-    return bytes;
-}
 
 void feed_input(Child& child, const std::string& bytes, bool close_after)
 {
@@ -384,111 +255,6 @@ std::string read_until(Child& child, const std::string& expected, double seconds
     return bytes;
 }
 
-namespace {
-
-// /proc/PID/syscall names the system call a blocked process waits in, then its
-// arguments: a read of descriptor 0 shows as "<read> 0x0 ...".
-bool in_call_now(pid_t pid, long call, int descriptor)
-{
-    std::ifstream state("/proc/" + std::to_string(pid) + "/syscall");
-    std::string line;
-    std::getline(state, line);
-    std::string expected = std::to_string(call) + " ";
-    if (descriptor >= 0) {
-        char argument[32];
-        std::snprintf(argument, sizeof argument, "0x%x ", descriptor);
-        expected += argument;
-    }
-    return line.rfind(expected, 0) == 0;
-}
-
-// A wait for a descriptor, by any of the calls that make one.
-bool in_poll_now(pid_t pid)
-{
-    return in_call_now(pid, SYS_poll, -1) || in_call_now(pid, SYS_ppoll, -1) || in_call_now(pid, SYS_pselect6, -1);
-}
-
-template <typename Condition> bool wait_until(Condition condition)
-{
-    for (int tries = 0; tries < 10000; ++tries) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-}
-
-}  // namespace
-
-bool wait_until_in_call(pid_t pid, long call, int descriptor)
-{
-    return wait_until([&] { return in_call_now(pid, call, descriptor); });
-}
-
-bool wait_until_reading_input(pid_t pid) { return wait_until_in_call(pid, SYS_read, STDIN_FILENO); }
-
-bool wait_until_waiting_for_input(pid_t pid)
-{
-    return wait_until([pid] { return in_call_now(pid, SYS_read, STDIN_FILENO) || in_poll_now(pid); });
-}
-
-bool wait_until_writing_output(pid_t pid)
-{
-    return wait_until([pid] { return in_call_now(pid, SYS_write, STDOUT_FILENO) || in_poll_now(pid); });
-}
-
-bool is_pending(pid_t pid, int signal_number)
-{
-    const unsigned long bit = 1ul << (signal_number - 1);
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    bool pending = false;
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0)
-            pending = pending || (std::stoul(line.substr(7), nullptr, 16) & bit) != 0;
-    }
-    return pending;
-}
-
-bool wait_until_delivered(pid_t pid, int signal_number)
-{
-    return wait_until([&] { return !is_pending(pid, signal_number); });
-}
-
-bool ends_within(pid_t pid, double seconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    do {
-        siginfo_t info{};
-        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (std::chrono::steady_clock::now() < deadline);
-    return false;
-}
-
-namespace {
-
-// The number after field in the file /proc/PID/name, or -1.
-long proc_field(pid_t pid, const std::string& name, const std::string& field)
-{
-    std::ifstream file("/proc/" + std::to_string(pid) + "/" + name);
-    for (std::string line; std::getline(file, line);) {
-        if (line.rfind(field, 0) == 0)
-            return std::stol(line.substr(field.size()));
-    }
-    return -1;
-}
-
-}  // namespace
-
-bool strace_runs() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
-
-long peak_memory_kb(pid_t pid) { return proc_field(pid, "status", "VmHWM:"); }
-
-long writes_made(pid_t pid) { return proc_field(pid, "io", "syscw:"); }
-
-long bytes_written(pid_t pid) { return proc_field(pid, "io", "wchar:"); }
-
 Exit wait_for(Child& child, struct rusage* usage)
 {
     for (int* descriptor : {&child.output, &child.input, &child.errors}) {
@@ -500,7 +266,7 @@ Exit wait_for(Child& child, struct rusage* usage)
     int status = 0;
     while (wait4(child.pid, &status, 0, usage) < 0) {
         if (errno != EINTR)
-            fail("waitpid");
+            fail_with_errno("waitpid");
     }
     if (WIFSIGNALED(status))
         return {true, WTERMSIG(status)};
@@ -520,7 +286,7 @@ void read_both(Child& child, std::string& output, std::string& errors)
         if (poll(ends, 2, -1) < 0) {
             if (errno == EINTR)
                 continue;
-            fail("poll");
+            fail_with_errno("poll");
         }
         for (int i = 0; i < 2; ++i) {
             if (ends[i].fd < 0 || ends[i].revents == 0)

@@ -47,19 +47,6 @@ struct Child {
     int errors = -1;  // read end of standard error, when captured
 };
 
-// The path of a program of the build (a name) or of one given by its path.
-std::string program_path(const std::string& program);
-// Whether the programs are those of a Windows build, run through wine.
-bool windows_programs();
-// Whether the programs are those of a web build, run in a page (web/tests/run_program.mjs).
-bool web_programs();
-// The path of a reference program of the build.
-std::string reference_path(const std::string& program);
-// A TCP connection on the loopback with the segment size of an Ethernet link and small
-// buffers: gives the near end (for the program) and the far end (for the test).
-std::pair<int, int> loopback_connection();
-// The words that start a program, with its arguments.
-std::vector<std::string> program_command(const std::string& program, const std::vector<std::string>& arguments);
 Child start(const Launch& launch);
 // In a child about to become a program: the limits, the environment and the signals the
 // program starts with, as launch asks; every signal at its default and none blocked
@@ -68,8 +55,6 @@ void set_up_child(const Launch& launch);
 // Reads until size bytes have come or the output ends.
 std::string read_output(Child& child, std::size_t size);
 std::string read_all_output(Child& child);
-// Reads a descriptor to its end.
-std::string read_all(int descriptor);
 // Writes to the child's standard input (InputKind::pipe), then closes it when asked.
 void feed_input(Child& child, const std::string& bytes, bool close_after);
 // Writes count copies of byte, a piece at a time, so that no test holds them all.
@@ -78,31 +63,6 @@ void feed_repeated(Child& child, char byte, std::size_t count);
 Exit wait_for(Child& child, struct rusage* usage = nullptr);
 // Reads until the output ends with expected, or seconds pass; gives what came.
 std::string read_until(Child& child, const std::string& expected, double seconds = 10);
-// Waits until the child waits in the system call number call on descriptor (the first
-// argument), or in the call alone when descriptor is negative.
-bool wait_until_in_call(pid_t pid, long call, int descriptor);
-// Waits until the child waits in a read of its standard input.
-bool wait_until_reading_input(pid_t pid);
-// Waits until the child waits for input, in the read or, when its input is
-// non-blocking, in a wait for the descriptor.
-bool wait_until_waiting_for_input(pid_t pid);
-// Waits until the child waits to write to its standard output, in the write or in a
-// wait for the descriptor.
-bool wait_until_writing_output(pid_t pid);
-// Whether a signal sent to the child is pending: not yet delivered, or blocked.
-bool is_pending(pid_t pid, int signal_number);
-// Waits until a signal sent to the child is no longer pending: it has been delivered.
-bool wait_until_delivered(pid_t pid, int signal_number);
-// Waits until the child has ended, or seconds pass, leaving it to wait_for.
-bool ends_within(pid_t pid, double seconds);
-// Whether strace is installed and may trace a program here.
-bool strace_runs();
-// The peak resident memory of the running program so far, in KB (since its exec).
-long peak_memory_kb(pid_t pid);
-// The writes the program has made so far; also once it has ended, until it is waited for.
-long writes_made(pid_t pid);
-// The bytes its writes have taken so far, likewise.
-long bytes_written(pid_t pid);
 
 struct Result {
     std::string output;
@@ -117,12 +77,6 @@ std::string first_output(const std::string& program, const std::string& input, s
 // Runs a program to its end with the whole input given at once.
 Result run(const Launch& launch);
 Result run(const std::string& program, const std::string& input);
-
-// A file in a fresh temporary folder, removed with the folder when the process ends.
-std::string temporary_path(const std::string& name);
-// A new such file holding bytes.
-std::string file_holding(const std::string& name, const std::string& bytes);
-std::string read_file(const std::string& path);
 
 #include <ostream>
 inline std::ostream& operator<<(std::ostream& out, const Exit& exit)

@@ -12,6 +12,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "programs.h"
+
 TerminalSession start_at_terminal(
     const std::string& program, TerminalModes modes, const std::vector<std::string>& arguments)
 {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "files.h"
 #include "process.h"
 
 // The output of program for input up to the end of tour count (the prompt included),

@@ -10,6 +10,7 @@
 #include "field_sweep.h"
 #include "needs_posix.h"
 #include "process.h"
+#include "programs.h"
 #include "terminal.h"
 
 namespace {
@@ -113,8 +114,9 @@ std::string source_line_of(const std::string& program, const std::string& output
     if (web_programs()) {
         std::snprintf(hexadecimal, sizeof hexadecimal, "0x%llx", address + 1);
         const char* const debug = std::getenv("CONSOLE_DEBUG_DIR");
-        place = first_line_of("python3 /usr/share/emscripten/emsymbolizer.py -t code " + std::string(debug ? debug : ".")
-            + "/" + program + ".debug.wasm " + hexadecimal + " 2>/dev/null | grep -E ':[0-9]+:[0-9]+$'");  // FILE:LINE:COLUMN
+        place = first_line_of("python3 /usr/share/emscripten/emsymbolizer.py -t code "
+            + std::string(debug ? debug : ".") + "/" + program + ".debug.wasm " + hexadecimal
+            + " 2>/dev/null | grep -E ':[0-9]+:[0-9]+$'");  // FILE:LINE:COLUMN
         place = place.substr(0, place.rfind(':'));
     } else {
         std::snprintf(hexadecimal, sizeof hexadecimal, "0x%llx", address);

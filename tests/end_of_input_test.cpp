@@ -7,6 +7,7 @@
 
 #include "dialogue.h"
 #include "expect.h"
+#include "files.h"
 #include "process.h"
 #include "program_case.h"
 

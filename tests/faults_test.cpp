@@ -21,8 +21,11 @@
 
 #include "dialogue.h"
 #include "expect.h"
+#include "files.h"
 #include "needs_posix.h"
 #include "process.h"
+#include "programs.h"
+#include "watch.h"
 
 namespace {
 

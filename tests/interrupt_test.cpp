@@ -18,8 +18,11 @@
 
 #include "dialogue.h"
 #include "expect.h"
+#include "files.h"
 #include "needs_posix.h"
 #include "process.h"
+#include "programs.h"
+#include "watch.h"
 
 namespace {
 
@@ -249,10 +252,8 @@ TEST_P(InterruptAroundTheEnd, EndsEitherWay)
         std::vector<std::pair<Child, std::string>> children;
         for (int i = 0; i < side_by_side; ++i) {
             const std::string path = temporary_path("ending");
-            children.emplace_back(start({.program = c.program,
-                                      .input = c.input,
-                                      .output_kind = OutputKind::file,
-                                      .output_path = path}),
+            children.emplace_back(
+                start({.program = c.program, .input = c.input, .output_kind = OutputKind::file, .output_path = path}),
                 path);
         }
         const auto started = std::chrono::steady_clock::now();
@@ -354,7 +355,8 @@ TEST(RequestRepeatedAtAWaitingWrite, LosesNothingWhenTheReaderGoesOn)
         const std::string output = read_all_output(child);
         ASSERT_EQ(wait_for(child), exited(255)) << "run " << run;
         ASSERT_EQ(static_cast<long>(output.size()), written + 128) << "run " << run;
-        ASSERT_TRUE(output == reference.substr(0, output.size())) << "run " << run << ": " << first_difference(output, reference);
+        ASSERT_TRUE(output == reference.substr(0, output.size()))
+            << "run " << run << ": " << first_difference(output, reference);
     }
 }
 
@@ -373,7 +375,8 @@ TEST(RequestRepeatedAtAWaitingWrite, EndsAtOnceWhenTheReaderHasStopped)
             const std::string output = read_all_output(child);
             ASSERT_EQ(wait_for(child), exited(255)) << "batch " << batch;
             ASSERT_EQ(static_cast<long>(output.size()), written) << "batch " << batch;
-            ASSERT_TRUE(output == reference.substr(0, output.size())) << "batch " << batch << ": " << first_difference(output, reference);
+            ASSERT_TRUE(output == reference.substr(0, output.size()))
+                << "batch " << batch << ": " << first_difference(output, reference);
         }
     }
 }
@@ -406,7 +409,8 @@ TEST_P(RequestRepeatedForASlowReader, LosesNothing)
         reader.join();
         ASSERT_EQ(wait_for(child), end_by(GetParam())) << "run " << run;
         ASSERT_EQ(static_cast<long>(output.size()), written + 128) << "run " << run;
-        ASSERT_TRUE(output == reference.substr(0, output.size())) << "run " << run << ": " << first_difference(output, reference);
+        ASSERT_TRUE(output == reference.substr(0, output.size()))
+            << "run " << run << ": " << first_difference(output, reference);
     }
 }
 
@@ -463,7 +467,8 @@ TEST_P(StuckWhileWriting, EndsAsRequested)
     ASSERT_TRUE(wait_until_writing_output(child.pid));
     const Result result = end_with_stuck_output(child, c.signal_number, c.second_request);
     EXPECT_EQ(result.exit, end_by(c.signal_number));
-    ASSERT_TRUE(result.output == reference.substr(0, result.output.size())) << first_difference(result.output, reference);
+    ASSERT_TRUE(result.output == reference.substr(0, result.output.size()))
+        << first_difference(result.output, reference);
     if (!c.second_request) {
         EXPECT_EQ(result.output.size() % 128, 0u) << "the block being written is passed on whole";
     }

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "expect.h"
+#include "files.h"
 #include "needs_posix.h"
 #include "process.h"
+#include "programs.h"
 #include "tours.h"
 
 namespace {
@@ -19,7 +21,8 @@ TEST(Search, SameAsTheLiteralSearchForSmallBoards)
         const Result fast = run("knight_tours", input);
         const Result reference = run(literal, input);
         EXPECT_EQ(fast.exit, reference.exit) << testing::PrintToString(input);
-        EXPECT_TRUE(fast.output == reference.output) << testing::PrintToString(input) << ": " << first_difference(fast.output, reference.output);
+        EXPECT_TRUE(fast.output == reference.output)
+            << testing::PrintToString(input) << ": " << first_difference(fast.output, reference.output);
     }
 }
 

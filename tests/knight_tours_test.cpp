@@ -10,7 +10,9 @@
 #include "needs_posix.h"
 #include "process.h"
 #include "program_case.h"
+#include "programs.h"
 #include "tours.h"
+#include "watch.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "expect.h"
 #include "needs_posix.h"
 #include "process.h"
+#include "watch.h"
 
 namespace {
 

@@ -7,12 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include "process.h"
+#include "programs.h"
 
+// Each is one statement, so that an if or an else around it binds as it reads.
 #define SKIP_UNLESS_POSIX_PROGRAMS(why)                                                                                \
-    if (windows_programs() || web_programs())                                                                          \
-    GTEST_SKIP() << "needs a POSIX program: " << (why)
+    do {                                                                                                               \
+        if (windows_programs() || web_programs())                                                                      \
+            GTEST_SKIP() << "needs a POSIX program: " << (why);                                                        \
+    } while (false)
 
 #define SKIP_FOR_WEB_PROGRAMS(why)                                                                                     \
-    if (web_programs())                                                                                                \
-    GTEST_SKIP() << "needs a program of the system's: " << (why)
+    do {                                                                                                               \
+        if (web_programs())                                                                                            \
+            GTEST_SKIP() << "needs a program of the system's: " << (why);                                              \
+    } while (false)

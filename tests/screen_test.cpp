@@ -11,6 +11,7 @@
 
 #include "needs_posix.h"
 #include "process.h"
+#include "programs.h"
 
 namespace {
 

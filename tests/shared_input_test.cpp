@@ -12,8 +12,10 @@
 #include <unistd.h>
 
 #include "dialogue.h"
+#include "files.h"
 #include "needs_posix.h"
 #include "process.h"
+#include "watch.h"
 
 namespace {
 

@@ -11,8 +11,10 @@
 #include <thread>
 
 #include "expect.h"
+#include "files.h"
 #include "needs_posix.h"
 #include "process.h"
+#include "watch.h"
 
 namespace {
 

@@ -12,14 +12,21 @@
 #include "needs_posix.h"
 #include "process.h"
 #include "terminal.h"
+#include "watch.h"
 
 namespace {
 
 using namespace dialogue;
 
-TEST(Terminal, PromptShowsBeforeTheReadAndEnterEndsTheLine)
+// Each test starts a program at a POSIX pseudo-terminal of its own; a Windows program
+// gets a console there, tested apart.
+class Terminal : public testing::Test {
+protected:
+    void SetUp() override { SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal"); }
+};
+
+TEST_F(Terminal, PromptShowsBeforeTheReadAndEnterEndsTheLine)
 {
-    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("knight_tours");
     ASSERT_TRUE(wait_for_screen(session, tours_prompt));
     type(session, "3\n");
@@ -29,9 +36,8 @@ TEST(Terminal, PromptShowsBeforeTheReadAndEnterEndsTheLine)
     EXPECT_EQ(session.screen, tours_prompt + "3\n" + tours_prompt + "4\nNalezeno celkem 0 reseni.\r\n");
 }
 
-TEST(Terminal, CtrlDAtTheStartOfALineEndsTheInput)
+TEST_F(Terminal, CtrlDAtTheStartOfALineEndsTheInput)
 {
-    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("knight_tours");
     ASSERT_TRUE(wait_for_screen(session, tours_prompt));
     type(session, "\x04");
@@ -40,9 +46,8 @@ TEST(Terminal, CtrlDAtTheStartOfALineEndsTheInput)
     EXPECT_EQ(before_report(session.screen), tours_prompt);
 }
 
-TEST(Terminal, CtrlCEndsTheProgramWith255)
+TEST_F(Terminal, CtrlCEndsTheProgramWith255)
 {
-    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("knight_tours");
     ASSERT_TRUE(wait_for_screen(session, tours_prompt));
     type(session, "7\n");
@@ -52,9 +57,8 @@ TEST(Terminal, CtrlCEndsTheProgramWith255)
     EXPECT_EQ(session.screen.find("Runtime error"), std::string::npos);
 }
 
-TEST(Terminal, EachPromptIsShownBeforeTheProgramWaits)
+TEST_F(Terminal, EachPromptIsShownBeforeTheProgramWaits)
 {
-    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("order_three_words");
     std::string shown = words_in_order_title;
     int index = 0;
@@ -68,9 +72,8 @@ TEST(Terminal, EachPromptIsShownBeforeTheProgramWaits)
     EXPECT_EQ(session.screen, shown + "a, b, c, \b\b \r\n");
 }
 
-TEST(Terminal, TypedLineIsReadAsALine)
+TEST_F(Terminal, TypedLineIsReadAsALine)
 {
-    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("reverse_words");
     ASSERT_TRUE(wait_for_screen(session, text_prompt));
     type(session, "Dobry den svete\n");
@@ -81,9 +84,8 @@ TEST(Terminal, TypedLineIsReadAsALine)
               "Text pozpatku: svete den Dobry\r\n");
 }
 
-TEST(Terminal, CtrlDGivesTheEmptyText)
+TEST_F(Terminal, CtrlDGivesTheEmptyText)
 {
-    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("reverse_letters");
     ASSERT_TRUE(wait_for_screen(session, text_prompt));
     type(session, "\x04");
@@ -91,9 +93,8 @@ TEST(Terminal, CtrlDGivesTheEmptyText)
     EXPECT_TRUE(session.screen.ends_with(text_prompt + "Text pozpatku: \r\n")) << session.screen;
 }
 
-TEST(Terminal, CtrlDAtAPromptLoopEndsWithTheReport)
+TEST_F(Terminal, CtrlDAtAPromptLoopEndsWithTheReport)
 {
-    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("count_words");
     ASSERT_TRUE(wait_for_screen(session, sentence_prompt));
     type(session, "\n");
@@ -106,9 +107,8 @@ TEST(Terminal, CtrlDAtAPromptLoopEndsWithTheReport)
 // At a terminal every operation passes its bytes on at once: what the screen shows
 // when Ctrl-C comes is a prefix of the trace, besides the terminal's own echo of the
 // interrupt (with the terminal set to keep what it has not shown yet).
-TEST(Terminal, CtrlCWhileTracingEndsWith255AfterAPrefix)
+TEST_F(Terminal, CtrlCWhileTracingEndsWith255AfterAPrefix)
 {
-    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     const std::string head = fibonacci_title + n_prompt;
     const std::string reference = first_output("fibonacci", "40\r\n", 1 << 22).substr(head.size());
 
@@ -129,9 +129,8 @@ TEST(Terminal, CtrlCWhileTracingEndsWith255AfterAPrefix)
     EXPECT_EQ(trace.find("Runtime error"), std::string::npos);
 }
 
-TEST(Terminal, CtrlCWhileWaitingEndsWith255)
+TEST_F(Terminal, CtrlCWhileWaitingEndsWith255)
 {
-    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("count_words");
     ASSERT_TRUE(wait_for_screen(session, sentence_prompt));
     type(session, "\x03");
@@ -141,9 +140,8 @@ TEST(Terminal, CtrlCWhileWaitingEndsWith255)
 // A terminal left outside canonical mode, whose reads give nothing while nothing is
 // typed: the program waits for the answers (in a poll, not spinning on reads) rather
 // than taking the empty reads for the end of input. Ctrl-D is an ordinary byte there.
-TEST(Terminal, OutsideCanonicalModeAnEmptyReadIsNoEndOfInput)
+TEST_F(Terminal, OutsideCanonicalModeAnEmptyReadIsNoEndOfInput)
 {
-    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("power_linear", {.typing = Typing::polling});
     ASSERT_TRUE(wait_for_screen(session, linear_title + x_prompt));
     ASSERT_TRUE(wait_until_waiting_for_input(session.pid));
@@ -155,9 +153,8 @@ TEST(Terminal, OutsideCanonicalModeAnEmptyReadIsNoEndOfInput)
     EXPECT_TRUE(session.screen.ends_with("Volana fukce X_NA_N(2, 1)\r\n2^3 = 8\r\n")) << session.screen;
 }
 
-TEST(Terminal, OutsideCanonicalModeCtrlDIsAByteOfTheLine)
+TEST_F(Terminal, OutsideCanonicalModeCtrlDIsAByteOfTheLine)
 {
-    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     TerminalSession session = start_at_terminal("reverse_letters", {.typing = Typing::polling});
     ASSERT_TRUE(wait_for_screen(session, text_prompt));
     type(session, "a\x04z\n");
@@ -178,7 +175,7 @@ struct LateLf {
 
 std::ostream& operator<<(std::ostream& out, const LateLf& c) { return out << c.name; }
 
-class LfAfterCr : public testing::TestWithParam<LateLf> {};
+class LfAfterCr : public Terminal, public testing::WithParamInterface<LateLf> {};
 
 // Types the words, a line each, the one before the last with its CR and LF as the
 // case has them, and gives what the terminal shows at the end.
@@ -202,7 +199,6 @@ std::string typed_to(const std::string& program, const std::vector<std::string>&
 
 TEST_P(LfAfterCr, BelongsToTheLineEnd)
 {
-    SKIP_UNLESS_POSIX_PROGRAMS("a POSIX terminal (a Windows program gets a console there, tested apart)");
     const std::string two = typed_to("order_two_words", {first_word_prompt, second_word_prompt}, GetParam());
     EXPECT_TRUE(two.ends_with("a, b\r\n")) << testing::PrintToString(two);
     const std::string three

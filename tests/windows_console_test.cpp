@@ -13,8 +13,11 @@
 
 #include "dialogue.h"
 #include "expect.h"
+#include "files.h"
 #include "process.h"
+#include "programs.h"
 #include "terminal.h"
+#include "watch.h"
 
 namespace {
 
@@ -65,8 +68,8 @@ protected:
 
     // Starts program at the console, once the console has the terminal: keys typed
     // before then reach the terminal's own line discipline, not the console.
-    TerminalSession start(const std::string& program, const TerminalModes& modes = {},
-        const std::vector<std::string>& arguments = {})
+    TerminalSession start(
+        const std::string& program, const TerminalModes& modes = {}, const std::vector<std::string>& arguments = {})
     {
         TerminalSession session = start_at_terminal(program, modes, arguments);
         EXPECT_TRUE(wait_until_console_has_terminal(session));

@@ -1,7 +1,8 @@
 // Reading a Windows console, through the seam of the platform file: a read that gives
-// what Windows gives in the place of the console's own. A line that begins with Ctrl-Z
-// gives nothing through ReadFile, and Ctrl-C cuts a read short with nothing and
-// ERROR_OPERATION_ABORTED; only the second is a read to make again.
+// what ReadConsoleA gives, in the place of the console's own. In line-input mode a typed
+// line comes with CR LF, Ctrl-Z as the byte 26 typed, and Ctrl-C cuts a read short with
+// nothing read and ERROR_OPERATION_ABORTED, said as a success or as a failure: only
+// that is a read to make again.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -34,27 +35,41 @@ bool give_next_read(unsigned char* bytes, int size, unsigned long* got, unsigned
     return read.read;
 }
 
-// The reads below are all that the test process reads of its standard input, in order.
-TEST(WindowsConsoleRead, CtrlCCutsAReadAndANothingEndsTheInput)
+struct Case {
+    std::string name;
+    std::vector<ConsoleRead> reads;  // all that the test process reads, in order
+    std::vector<std::string> lines;  // what read_line gives, a line each
+    bool ended;                      // input_ended() after them
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
+
+class WindowsConsoleRead : public testing::TestWithParam<Case> {};
+
+TEST_P(WindowsConsoleRead, GivesTheLinesAndTheEnd)
 {
-    reads_to_give = {
-        {true, "ab\r\n"},
-        {true, "", ERROR_OPERATION_ABORTED},   // Ctrl-C: read again
-        {false, "", ERROR_OPERATION_ABORTED},  // the same, said as a failure
-        {true, "cd\r\n"},
-        {true, ""},  // a line that begins with Ctrl-Z, as ReadFile gives it
-    };
+    reads_to_give = GetParam().reads;
+    next_read = 0;
     read_standard_input_as_console(give_next_read);
-    ShortText line{};
-    read_line(line);
-    EXPECT_EQ(text_bytes(line), "ab");
-    read_line(line);
-    EXPECT_EQ(text_bytes(line), "cd");
-    EXPECT_FALSE(input_ended());
-    read_line(line);
-    EXPECT_EQ(text_bytes(line), "");
-    EXPECT_TRUE(input_ended());
+    for (const std::string& expected : GetParam().lines) {
+        ShortText line{};
+        read_line(line);
+        EXPECT_EQ(text_bytes(line), expected);
+    }
+    EXPECT_EQ(input_ended(), GetParam().ended);
     EXPECT_EQ(next_read, reads_to_give.size());
 }
+
+// Each case runs in a process of its own (one test, one process), as the library
+// starts once.
+INSTANTIATE_TEST_SUITE_P(Reads, WindowsConsoleRead,
+    testing::Values(Case{"CtrlCWhileWaitingIsReadAgain",
+                        {{true, "ab\r\n"}, {true, "", ERROR_OPERATION_ABORTED}, {false, "", ERROR_OPERATION_ABORTED},
+                            {true, "cd\r\n"}},
+                        {"ab", "cd"}, false},
+        Case{"CtrlZThenEnterEndsTheInput", {{true, "ab\r\n"}, {true, "\x1a\r\n"}}, {"ab", "", ""}, true},
+        Case{"CtrlZAfterTextEndsTheInputAfterIt", {{true, "ab\x1a\r\n"}}, {"ab", ""}, true},
+        Case{"CtrlCBeforeCtrlZ", {{true, "", ERROR_OPERATION_ABORTED}, {true, "\x1a\r\n"}}, {""}, true}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace

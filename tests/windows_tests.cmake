@@ -4,7 +4,7 @@
 # against the .exe files; those that need a POSIX program skip themselves.
 
 include(${PROJECT_SOURCE_DIR}/cmake/end_to_end_runner.cmake)
-add_end_to_end_runner(${CONSOLE_PROGRAMS})
+add_end_to_end_runner(windows ${CONSOLE_PROGRAMS})
 
 # Shards of the cases, run side by side, as a program under wine takes a second to start.
 set(shards 16)
@@ -12,7 +12,7 @@ math(EXPR last_shard "${shards} - 1")
 foreach(shard RANGE ${last_shard})
   add_test(NAME EndToEnd.Shard${shard} COMMAND ${CMAKE_BINARY_DIR}/runner/tests/program_tests)
   set_tests_properties(EndToEnd.Shard${shard} PROPERTIES TIMEOUT 900 ENVIRONMENT
-    "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};CONSOLE_PROGRAM_DIR=${CMAKE_BINARY_DIR}/bin;CONSOLE_REFERENCE_DIR=${CMAKE_BINARY_DIR}/reference;CONSOLE_PROGRAM_SUFFIX=.exe;CONSOLE_PROGRAM_RUNNER=${CMAKE_BINARY_DIR}/wine")
+    "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};CONSOLE_PROGRAM_DIR=${CMAKE_BINARY_DIR}/bin;CONSOLE_REFERENCE_DIR=${CMAKE_BINARY_DIR}/reference;CONSOLE_PROGRAM_RUNNER=${CMAKE_BINARY_DIR}/wine")
 endforeach()
 
 # The whole size-6 run against the digest of the literal search's output.

@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import {after, before, describe, test} from "node:test";
-import {launchBrowser} from "./browser.mjs";
+import {launchBrowser} from "../../harness/browser.mjs";
 
 const site = process.env.CONSOLE_SITE;
 const build = process.env.CONSOLE_BUILD;

@@ -14,7 +14,7 @@ import fs from "node:fs";
 import net from "node:net";
 import {once} from "node:events";
 import path from "node:path";
-import {launchBrowser} from "./browser.mjs";
+import {launchBrowser} from "../../harness/browser.mjs";
 import {FrameReader, frame} from "./frames.mjs";
 
 const [site, socketPath] = process.argv.slice(2);

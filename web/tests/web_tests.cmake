@@ -8,7 +8,7 @@ set(WEB_TESTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
 set(SOCKET ${CMAKE_BINARY_DIR}/program-server.socket)
 
 include(${PROJECT_SOURCE_DIR}/cmake/end_to_end_runner.cmake)
-add_end_to_end_runner(site)
+add_end_to_end_runner(web site)
 
 add_test(NAME WebServer.Start COMMAND sh ${WEB_TESTS}/program_server.sh start ${SITE} ${SOCKET}
          ${CMAKE_BINARY_DIR}/program-server.log)
@@ -20,7 +20,7 @@ set_tests_properties(WebServer.Stop PROPERTIES FIXTURES_CLEANUP web_server)
 set(shards 8)
 set(runner_environment
   "CONSOLE_PROGRAM_DIR=${SITE}/programs;CONSOLE_REFERENCE_DIR=${CMAKE_BINARY_DIR}/reference"
-  "CONSOLE_PROGRAM_SUFFIX=.js;CONSOLE_PROGRAM_RUNNER=${WEB_TESTS}/run_program.mjs"
+  "CONSOLE_PROGRAM_RUNNER=${WEB_TESTS}/run_program.mjs"
   "CONSOLE_WEB_SERVER=${SOCKET};CONSOLE_DEBUG_DIR=${CMAKE_BINARY_DIR}/debug")
 math(EXPR last_shard "${shards} - 1")
 foreach(shard RANGE ${last_shard})

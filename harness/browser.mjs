@@ -1,7 +1,10 @@
-// Starts the Chromium that the tests and the benchmark drive, headless, through
-// playwright-core (which downloads no browser): the one on PATH, or CHROMIUM's.
+// Starts the Chromium that the page's tests and the web benchmark drive, headless,
+// through playwright-core (which downloads no browser): the one on PATH, or CHROMIUM's.
+// The package is the page's own, installed in web/ by npm.
 import {execFileSync} from "node:child_process";
-import {chromium} from "playwright-core";
+import {createRequire} from "node:module";
+
+const {chromium} = createRequire(new URL("../web/package.json", import.meta.url))("playwright-core");
 
 export function chromiumPath() {
   if (process.env.CHROMIUM)
