@@ -23,15 +23,7 @@ $ printf \(aqDobry  den   svete\er\en\(aq | count_words
 Program vypise pocet slov ve vete.
 Zadejte vetu:  Pocet slov: 3
 .EE]=])
-set(PAGE_EXAMPLE_WINDOWS [=[
-.EX
-C:\eexercises> type sentence.txt
-Dobry  den   svete
-C:\eexercises> type sentence.txt | count_words
-
-Program vypise pocet slov ve vete.
-Zadejte vetu:  Pocet slov: 3
-.EE]=])
+set(PAGE_ANSWERS_FILE sentence.txt)
 set(PAGE_EXAMPLE_WEB [=[
 Typed at the page's terminal:
 .EX

@@ -31,17 +31,6 @@ Volana fukce Fib(1)
 Volana fukce Fib(2)
 3. clen Fibonacciho posloupnosti = 2
 .EE]=])
-set(PAGE_EXAMPLE_WINDOWS [=[
-.EX
-C:\eexercises> type answers.txt
-3
-C:\eexercises> fibonacci < answers.txt
-Vypocet n\-teho clenu Fibonacciho posloupnosti
-Zadejte N: Volana fukce Fib(3)
-Volana fukce Fib(1)
-Volana fukce Fib(2)
-3. clen Fibonacciho posloupnosti = 2
-.EE]=])
 set(PAGE_EXAMPLE_WEB [=[
 Typed at the page's terminal:
 .EX

@@ -19,16 +19,7 @@ $ printf \(aqpes\er\enkocka\er\en\(aq | order_two_words
 Program vypise dve zadana slova podle abecedy.
 Zadejte 1. slovo: Zadejte 2. slovo: kocka, pes
 .EE]=])
-set(PAGE_EXAMPLE_WINDOWS [=[
-.EX
-C:\eexercises> type words.txt
-pes
-kocka
-C:\eexercises> type words.txt | order_two_words
-
-Program vypise dve zadana slova podle abecedy.
-Zadejte 1. slovo: Zadejte 2. slovo: kocka, pes
-.EE]=])
+set(PAGE_ANSWERS_FILE words.txt)
 set(PAGE_EXAMPLE_WEB [=[
 Typed at the page's terminal:
 .EX

@@ -30,18 +30,6 @@ Volana fukce X_NA_N(3, 2)
 Volana fukce X_NA_N(3, 1)
 3^4 = 81
 .EE]=])
-set(PAGE_EXAMPLE_WINDOWS [=[
-.EX
-C:\eexercises> type answers.txt
-3
-4
-C:\eexercises> type answers.txt | power_halving
-Vypocet X^N (X na N\-tou) \- verze 2 (suda\-licha)
-Zadejte X: Zadejte N: Volana fukce X_NA_N(3, 4)
-Volana fukce X_NA_N(3, 2)
-Volana fukce X_NA_N(3, 1)
-3^4 = 81
-.EE]=])
 set(PAGE_EXAMPLE_WEB [=[
 Typed at the page's terminal:
 .EX

@@ -16,15 +16,7 @@ $ printf \(aqDobry den\er\en\(aq | reverse_letters
 Program vypise zadany text pozpatku po pismenech.
 Zadejte text:  Text pozpatku: ned yrboD
 .EE]=])
-set(PAGE_EXAMPLE_WINDOWS [=[
-.EX
-C:\eexercises> type line.txt
-Dobry den
-C:\eexercises> type line.txt | reverse_letters
-
-Program vypise zadany text pozpatku po pismenech.
-Zadejte text:  Text pozpatku: ned yrboD
-.EE]=])
+set(PAGE_ANSWERS_FILE line.txt)
 set(PAGE_EXAMPLE_WEB [=[
 Typed at the page's terminal:
 .EX

@@ -15,14 +15,7 @@ $ printf \(aqDobry den svete\er\en\(aq | reverse_words
 Program vypise zadany text pozpatku po slovech.
 Zadejte text:  Text pozpatku: svete den Dobry
 .EE]=])
-set(PAGE_EXAMPLE_WINDOWS [=[
-.EX
-C:\eexercises> type line.txt
-Dobry den svete
-C:\eexercises> type line.txt | reverse_words
-Program vypise zadany text pozpatku po slovech.
-Zadejte text:  Text pozpatku: svete den Dobry
-.EE]=])
+set(PAGE_ANSWERS_FILE line.txt)
 set(PAGE_EXAMPLE_WEB [=[
 Typed at the page's terminal:
 .EX

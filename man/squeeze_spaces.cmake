@@ -16,15 +16,7 @@ $ printf \(aqDobry  den   svete\er\en\(aq | squeeze_spaces
 Program odstrani ze zadaneho textu vicenasobne mezery.
 Zadejte text:  Upraveny text: Dobry den svete
 .EE]=])
-set(PAGE_EXAMPLE_WINDOWS [=[
-.EX
-C:\eexercises> type line.txt
-Dobry  den   svete
-C:\eexercises> type line.txt | squeeze_spaces
-
-Program odstrani ze zadaneho textu vicenasobne mezery.
-Zadejte text:  Upraveny text: Dobry den svete
-.EE]=])
+set(PAGE_ANSWERS_FILE line.txt)
 set(PAGE_EXAMPLE_WEB [=[
 Typed at the page's terminal:
 .EX
