@@ -22,9 +22,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "files.h"
 #include "process.h"
 #include "terminal.h"
 #include "tours.h"
+#include "watch.h"
 
 namespace {
 
@@ -276,11 +278,17 @@ double time_at_terminal(const std::string& path, const std::vector<std::string>&
     return seconds;
 }
 
-// A program's answer typed at a terminal that a reader drains, against cat and the
-// floor writer of the same bytes into the same kind of terminal, alternating: with the
-// output processing that a terminal usually has, and, when asked, without it.
-void at_terminal_against_cat(const std::string& title, const std::string& name, const std::string& typed,
-    const std::string& bytes, double target, bool also_without_processing)
+// What a run at a terminal is measured against: cat of the same bytes, or the writer
+// that makes one write a line (floor_writer --lines), the legal writes of a program that
+// passes each trace line on as one operation.
+enum class AtTerminal { cat, line_writer };
+
+// A program's answer typed at a terminal that a reader drains, against cat, the floor
+// writer in 128-byte writes and the line writer of the same bytes into the same kind
+// of terminal, alternating: with the output processing that a terminal usually has,
+// and, when asked, without it. The target holds against the writer named.
+void at_terminal(const std::string& title, const std::string& name, const std::string& typed, const std::string& bytes,
+    AtTerminal against, double target, bool also_without_processing)
 {
     const std::string file = file_holding("cat", bytes);
     std::printf("%s\n", title.c_str());
@@ -288,21 +296,30 @@ void at_terminal_against_cat(const std::string& title, const std::string& name, 
         if (!processing && !also_without_processing)
             break;
         const TerminalModes modes{.output_processing = processing};
-        std::vector<double> times, cat_times, floor_times;
+        std::vector<double> times, cat_times, floor_times, line_times;
         long writes = 0;
+        long line_writes = 0;
         for (int i = 0; i < repetitions; ++i) {
             times.push_back(time_at_terminal(bin_dir + "/" + name, {}, typed, modes, &writes));
             cat_times.push_back(time_at_terminal("/bin/cat", {file}, "", modes, nullptr));
             floor_times.push_back(time_at_terminal(bench_dir + "/floor_writer", {file}, "", modes, nullptr));
+            line_times.push_back(
+                time_at_terminal(bench_dir + "/floor_writer", {"--lines", file}, "", modes, &line_writes));
         }
-        const double ratio = median(times) / median(cat_times);
+        const double to_cat = median(times) / median(cat_times);
+        const double to_lines = median(times) / median(line_times);
         std::printf("%-44s program %7.3f s (%ld writes)  cat %7.3f s  ratio %5.2f",
             processing ? "  output processing on" : "  output processing off", median(times), writes, median(cat_times),
-            ratio);
-        if (processing)
-            std::printf("  (target at most %.1f: %s)", target, verdict(ratio <= target));
+            to_cat);
+        if (processing && against == AtTerminal::cat)
+            std::printf("  (target at most %.2f: %s)", target, verdict(to_cat <= target));
         std::printf("\n%-44s the floor in 128-byte writes %7.3f s, ratio to cat %5.2f\n", "", median(floor_times),
             median(floor_times) / median(cat_times));
+        std::printf("%-44s a write a line %7.3f s (%ld writes), ratio to cat %5.2f; the program to it %5.2f", "",
+            median(line_times), line_writes, median(line_times) / median(cat_times), to_lines);
+        if (processing && against == AtTerminal::line_writer)
+            std::printf("  (target at most %.2f: %s)", target, verdict(to_lines <= target));
+        std::printf("\n");
     }
 }
 
@@ -393,8 +410,8 @@ int main(int argc, char** argv)
     cost_of_work("the size-6 bytes", six);
 
     std::printf("\nAt a pseudo-terminal that this process drains, medians of %d runs\n", repetitions);
-    at_terminal_against_cat("knight_tours, size 6, whole", "knight_tours", "6\n", six, 3, true);
-    at_terminal_against_cat("fibonacci, N = 32", "fibonacci", "32\n", trace, 3.5, false);
+    at_terminal("knight_tours, size 6, whole", "knight_tours", "6\n", six, AtTerminal::cat, 3, true);
+    at_terminal("fibonacci, N = 32", "fibonacci", "32\n", trace, AtTerminal::line_writer, 1.2, false);
     first_tour_at_terminal();
     return 0;
 }
