@@ -3,7 +3,9 @@
 // A read, and a write that gives the page its turn, wait without holding the page's
 // thread (ASYNCIFY): the program goes on when the console's promise settles.
 mergeInto(LibraryManager.library, {
+  // The program has started: its console is set up.
   console_start: function () {
+    Module.console.started();
     return Module.console.outputIsDevice ? 1 : 0;
   },
 

@@ -1,18 +1,16 @@
 // The page's console: runs one program at a time as a console runs it, and gives each
-// run to console/platform_web.js as Module.console.
+// run to console/platform_web.js as Module.console. It joins the parts of the console,
+// each a script of its own (line_editor.js, terminal_feed.js, output_file.js,
+// progress.js, turns.js). They are plain scripts that share the page's scope, not
+// modules: a page opened from its folder (file://) may load no module.
 //
 // Standard input is the terminal, where a typed line arrives with CR LF when Enter is
-// pressed, Backspace edits the line and Ctrl-Z types the byte 26; or the answers given,
-// read as a file is read. Standard output is the terminal, a character device that
-// every output operation reaches before the program reads again; or a file whose bytes
-// the page keeps. Ctrl-C is the console's interrupt. The program runs on the page's
-// thread and gives the page a turn every few milliseconds, so that keys, Ctrl-C among
-// them, are seen while it streams. The terminal is given the output a few times a
-// second while a program streams, without the lines that would scroll out of it
-// unseen; that turn waits until the page is idle, so that the browser can collect what
-// a long run leaves behind (else its heaps grow to their largest). A program that
-// streams faster than the terminal draws even so waits in its turn until the terminal
-// has caught up.
+// pressed (line_editor.js); or the answers given, read as a file is read. Standard
+// output is the terminal, a character device that every output operation reaches
+// before the program reads again (terminal_feed.js); or a file whose bytes the page
+// keeps (output_file.js). Ctrl-C is the console's interrupt. The program runs on the
+// page's thread and gives the page a turn every few milliseconds, on its writes and on
+// its reads of the answers, so that keys, Ctrl-C among them, are seen while it runs.
 "use strict";
 
 const consoleLimits = {
@@ -20,12 +18,6 @@ const consoleLimits = {
   // While a program streams, the terminal is given its output so often, at the most.
   terminalEveryMs: 100,
   writesBetweenClocks: 64,
-  // Bytes written and not yet drawn by the terminal: above the first, the program waits
-  // in its turn until they are below the second.
-  terminalBehind: 1 << 20,
-  terminalCaughtUp: 1 << 18,
-  // Output held for the terminal until the page's turn, at the most.
-  heldForTerminal: 1 << 18,
   // Bytes written and not yet taken by a test, which takes them as from a pipe: as much
   // as a pipe holds.
   pipeHolds: 1 << 16,
@@ -33,9 +25,12 @@ const consoleLimits = {
   typedLine: 4096,
   // Output taken as a file may hold so much; then the program ends as on a full disk.
   outputFile: 256 << 20,
+  // Answers given as a file may hold so much: the page holds them whole.
+  answersFile: 1 << 30,
 };
 
-// The scripts of the programs loaded so far, by their address.
+// The scripts of the programs loaded so far, by their address; one that failed to load
+// is tried again the next time.
 const loadedScripts = new Map();
 
 function loadScript(url) {
@@ -44,97 +39,24 @@ function loadScript(url) {
       const script = document.createElement("script");
       script.src = url;
       script.onload = resolve;
-      script.onerror = () => reject(new Error("the program " + url + " could not be loaded"));
+      script.onerror = () => {
+        loadedScripts.delete(url);
+        script.remove();
+        reject(new ProgramNotStarted("missing"));
+      };
       document.head.appendChild(script);
     }));
   }
   return loadedScripts.get(url);
 }
 
-// A settled turn of the page: the next task, after the keys and the drawing queued.
-// One channel serves every turn: a channel made for each would be a pair of ports
-// and a pipe between them, 60 times a second.
-const turnChannel = new MessageChannel();
-const turnsWaiting = [];
-turnChannel.port1.onmessage = () => turnsWaiting.shift()();
-
-function nextTask() {
-  return new Promise((resolve) => {
-    turnsWaiting.push(resolve);
-    turnChannel.port2.postMessage(0);
-  });
-}
-
-// A turn that leaves the page idle for a moment once it has drawn; in 100 ms at the
-// most.
-function idleTurn() {
-  return new Promise((resolve) => requestIdleCallback(resolve, {timeout: 100}));
-}
-
-const encoder = new TextEncoder();
-const tourTitleEnd = encoder.encode(". reseni\r\n");
-
-// What a run has written: bytes, lines, and the tours of knight_tours.
-class OutputCount {
-  constructor(countTours) {
-    this.bytes = 0;
-    this.lines = 0;
-    this.tours = 0;
-    this.countTours = countTours;
-    this.matched = 0;  // bytes of the end of a tour's title that the last write ended in
+// A program that could not be started, and why in a word: its script "missing" (not
+// found, or not readable), or "damaged" (it holds no program that starts).
+class ProgramNotStarted extends Error {
+  constructor(why) {
+    super(why);
+    this.why = why;
   }
-
-  // The bytes from from to end.
-  add(bytes, from, end) {
-    this.bytes += end - from;
-    let lines = 0;
-    for (let at = from; at < end; ++at) {
-      if (bytes[at] === 10)
-        ++lines;
-    }
-    this.lines += lines;
-    if (!this.countTours)
-      return;
-    let at = this.matched > 0 ? this.goOn(bytes, from, end, this.matched) : from;
-    while (at < end)
-      at = bytes[at] === 46 ? this.goOn(bytes, at + 1, end, 1) : at + 1;
-  }
-
-  // Matches the end of a tour's title, "N. reseni" and its CR LF, from its matched-th
-  // byte at bytes[at]: counts a whole one, keeps how much of one the bytes end in;
-  // gives where the match stopped.
-  goOn(bytes, at, end, matched) {
-    while (matched < tourTitleEnd.length && at < end && bytes[at] === tourTitleEnd[matched]) {
-      ++matched;
-      ++at;
-    }
-    this.matched = 0;
-    if (matched === tourTitleEnd.length)
-      ++this.tours;
-    else if (at === end)
-      this.matched = matched;
-    return at;
-  }
-}
-
-// Copies size bytes: a few by hand, which makes no view of them.
-function copyBytes(to, toAt, from, fromAt, size) {
-  if (size > 256) {
-    to.set(from.subarray(fromAt, fromAt + size), toAt);
-    return;
-  }
-  for (let i = 0; i < size; ++i)
-    to[toAt + i] = from[fromAt + i];
-}
-
-// Whether bytes are text that only prints, moves back or ends lines.
-function plainText(bytes) {
-  for (let at = 0; at < bytes.length; ++at) {
-    const byte = bytes[at];
-    if ((byte < 32 || byte > 126) && byte !== 13 && byte !== 10 && byte !== 9 && byte !== 8)
-      return false;
-  }
-  return true;
 }
 
 // One run of a program.
@@ -157,45 +79,56 @@ class ConsoleRun {
     this.onExit = onExit || (() => {});
     this.onChange = null;   // who waits for the program to write or end
     this.onMessage = onMessage || (() => {});
-    this.typed = [];        // bytes of the lines typed, delivered and not read
+    this.editor = new LineEditor(consoleLimits.typedLine,
+      () => this.onMessage("A typed line holds at most " + consoleLimits.typedLine + " bytes; the rest is cut."));
+    this.typed = [];          // bytes of the lines typed, delivered and not read
+    this.lines = [];          // every line typed, with its CR LF
     this.typedToEnd = false;  // no line comes after those delivered (a test's answers)
-    this.line = [];         // the line being typed
-    this.lineCut = false;   // it reached the longest a typed line may be
-    this.afterCr = false;   // the last key was Enter as CR: an LF after it is the same key
-    this.inEscape = false;  // keys of an escape sequence (arrows), which edit nothing
     this.waitingRead = null;
-    this.requests = 0;      // Ctrl-C pressed and not yet seen by the program
+    this.caughtUp = null;     // a program waiting for a test to take its output
+    this.startedUp = null;
+    this.requests = 0;        // Ctrl-C pressed and not yet seen by the program
+    this.running = false;     // the program has started, and not ended
     this.stopped = false;
     this.status = null;
-    this.file = new Uint8Array(1 << 16);  // the output kept, as a file or for a test
-    this.fileSize = 0;
-    this.behind = 0;        // bytes written to the terminal and not drawn yet
-    // Those of them not yet given to it, until the page's turn.
-    this.held = terminal !== null && !outputAsFile ? new Uint8Array(consoleLimits.heldForTerminal) : null;
-    this.heldSize = 0;
-    this.spareHeld = [];  // buffers of output held before, drawn since
-    this.caughtUp = null;
+    this.count = new OutputCount(name === "knight_tours");
+    this.file = new OutputFile();  // the output kept, as a file or for a test
+    this.counted = 0;              // bytes of it that the count has seen
+    this.feed = terminal !== null && !outputAsFile
+      ? new TerminalFeed(terminal, (bytes, from, end) => this.count.add(bytes, from, end)) : null;
     this.lastTurn = performance.now();
-    this.lastPass = this.lastTurn;  // when the terminal was last given output
     this.writesUnclocked = 0;
     this.started = performance.now();
     this.ended = null;
-    this.count = new OutputCount(name === "knight_tours");
-    this.counted = 0;  // bytes of the output kept that the count has seen
   }
 
+  // Loads the program's script and starts the program; a program that cannot be
+  // started throws ProgramNotStarted, and the run takes no key.
   async start() {
-    await loadScript(this.script);
-    const factory = window["start_" + this.name];
-    if (typeof factory !== "function")
-      throw new Error("the script " + this.script + " holds no program " + this.name);
-    factory({console: this.programConsole(), print: () => {}, printErr: () => {}});
+    try {
+      await loadScript(this.script);
+      const factory = window["start_" + this.name];
+      if (typeof factory !== "function")
+        throw new ProgramNotStarted("damaged");
+      this.running = true;
+      // Started once the program has set its console up; a module that fails before
+      // that rejects its promise.
+      const startedUp = new Promise((resolve) => { this.startedUp = resolve; });
+      const made = factory({console: this.programConsole(), print: () => {}, printErr: () => {}});
+      await Promise.race([made, startedUp]);
+      made.catch(() => {});
+    } catch (error) {
+      this.running = false;
+      this.stop();
+      throw error instanceof ProgramNotStarted ? error : new ProgramNotStarted("damaged");
+    }
   }
 
   // What the program's side asks of the console (console/platform_web.js).
   programConsole() {
     return {
       outputIsDevice: this.outputIsDevice,
+      started: () => this.startedUp?.(),
       read: (size) => this.read(size),
       write: (memory, at, size) => this.write(memory, at, size),
       turnDue: () => this.turnDue(),
@@ -207,19 +140,30 @@ class ConsoleRun {
 
   // ---- Standard input ----
 
+  // Gives the bytes read, null at the end of the input, undefined when a request cut
+  // the read short.
   read(size) {
-    this.passHeld();
-    if (this.answers !== null) {
-      if (this.answersRead >= this.answers.length)
-        return Promise.resolve(null);
-      const piece = this.answers.subarray(this.answersRead, this.answersRead + size);
-      this.answersRead += piece.length;
-      return Promise.resolve(piece);
-    }
+    this.feed?.passHeld();
+    if (this.answers !== null)
+      return this.readAnswers(size);
     return new Promise((resolve) => {
       this.waitingRead = {size, resolve};
       this.deliver();
     });
+  }
+
+  // Answers are read as a file is read, a turn of the page given as on writes: a run
+  // that reads much and writes little is still seen to Ctrl-C.
+  async readAnswers(size) {
+    if (this.turnDue())
+      await this.turn();
+    if (this.requests > 0)
+      return undefined;
+    if (this.answersRead >= this.answers.length)
+      return null;
+    const piece = this.answers.subarray(this.answersRead, this.answersRead + size);
+    this.answersRead += piece.length;
+    return piece;
   }
 
   // Gives the read waiting what was typed, or its end by a request.
@@ -243,51 +187,28 @@ class ConsoleRun {
   }
 
   // Keys typed at the terminal (what xterm's onData gives), or pasted: as a console
-  // edits a line.
+  // edits a line. A run whose program does not run takes none.
   type(keys) {
-    if (this.stopped || this.status !== null)
+    if (!this.running || this.stopped || this.status !== null)
       return;
-    let echo = "";
-    for (const key of keys) {
-      const code = key.codePointAt(0);
-      if (this.inEscape) {
-        this.inEscape = !(code >= 0x40 && code <= 0x7e && key !== "[" && key !== "O");
-        continue;
-      }
-      if (key === "\n" && this.afterCr) {
-        this.afterCr = false;
-        continue;
-      }
-      this.afterCr = key === "\r";
-      if (key === "\x1b") {
-        this.inEscape = true;
-      } else if (key === "\x03") {
-        this.interrupt();
-      } else if (key === "\r" || key === "\n") {
-        echo += "\r\n";
-        this.typed.push(...this.line, 13, 10);
-        this.line = [];
-        this.lineCut = false;
-      } else if (key === "\x7f" || key === "\b") {
-        if (this.line.length > 0) {
-          this.line.pop();
-          echo += "\b \b";
-        }
-      } else if (this.line.length >= consoleLimits.typedLine) {
-        if (!this.lineCut)
-          this.onMessage("A typed line holds at most " + consoleLimits.typedLine + " bytes; the rest is cut.");
-        this.lineCut = true;
-      } else {
-        const bytes = encoder.encode(key);
-        this.line.push(...bytes);
-        echo += key === "\x1a" ? "^Z" : key;
-      }
+    const {echo, lines, interrupts} = this.editor.type(keys);
+    for (const line of lines) {
+      this.typed.push(...line);
+      this.lines.push(line);
     }
     if (echo !== "" && this.terminal !== null) {
-      this.passHeld();  // the echo comes after what the program wrote before
+      this.feed?.passHeld();  // the echo comes after what the program wrote before
       this.terminal.write(echo);
     }
+    for (let i = 0; i < interrupts; ++i)
+      this.interrupt();
     this.deliver();
+  }
+
+  // The lines typed so far, as text, without their line ends.
+  linesTyped() {
+    const decoder = new TextDecoder();
+    return this.lines.map((line) => decoder.decode(Uint8Array.from(line.slice(0, -2))));
   }
 
   // For a test: bytes typed as they are, lines with their CR LF; ends: no more come, and
@@ -306,114 +227,27 @@ class ConsoleRun {
   write(memory, at, size) {
     if (this.stopped)
       return size;
-    if (this.outputAsFile) {
-      if (this.fileSize + size > consoleLimits.outputFile) {
+    if (this.feed !== null) {
+      this.feed.hold(memory, at, size);
+    } else {
+      if (this.outputAsFile && this.file.size + size > consoleLimits.outputFile) {
         this.onMessage("The output file holds " + consoleLimits.outputFile + " bytes at most, as a disk that is full.");
         return -2;
       }
-      this.keep(memory, at, size);
-    } else if (this.terminal !== null) {
-      this.hold(memory, at, size);
-    } else {
-      this.keep(memory, at, size);
+      this.file.keep(memory, at, size);
     }
-    if (this.terminal !== null && !this.outputAsFile)
-      this.count.add(memory, at, at + size);  // output kept is counted when the count is asked for
     this.changed();
     return size;
-  }
-
-  // Output for the terminal is held until a turn of the page passes it on, when it can
-  // be drawn at all: then the terminal takes it in one piece, however many writes made it.
-  hold(memory, at, size) {
-    if (this.heldSize + size > this.held.length) {
-      this.skipScrolledOut();
-      if (this.heldSize + size > this.held.length)
-        this.giveHeld();
-    }
-    this.behind += size;
-    if (size > this.held.length) {
-      this.passToTerminal(memory.slice(at, at + size));
-      return;
-    }
-    copyBytes(this.held, this.heldSize, memory, at, size);
-    this.heldSize += size;
-  }
-
-  // Lines held that would scroll out of the terminal's scrollback before it draws are
-  // never given to it, as a terminal's jump scroll skips them: it is given the last
-  // lines that fill its scrollback and its screen, from the CR LF before them, and so
-  // shows and keeps what it would have. Only plain text is skipped: anything else may
-  // change how the terminal shows what follows.
-  skipScrolledOut() {
-    let cut = this.heldSize;
-    for (let lines = this.terminal.options.scrollback + this.terminal.rows; lines > 0; --lines) {
-      cut = cut > 0 ? this.held.lastIndexOf(10, cut - 1) : -1;
-      if (cut < 0)
-        return;
-    }
-    if (cut === 0 || this.held[cut - 1] !== 13 || !plainText(this.held.subarray(0, cut - 1)))
-      return;
-    this.held.copyWithin(0, cut - 1, this.heldSize);
-    this.heldSize -= cut - 1;
-    this.behind -= cut - 1;
-  }
-
-  passHeld() {
-    if (this.heldSize === 0)
-      return;
-    this.skipScrolledOut();
-    this.giveHeld();
-  }
-
-  // The terminal keeps the piece given until it has drawn it; then its buffer holds
-  // output again, so that a long run makes no new buffers.
-  giveHeld() {
-    if (this.heldSize === 0)
-      return;
-    this.lastPass = performance.now();
-    const given = this.held;
-    const piece = given.subarray(0, this.heldSize);
-    this.held = this.spareHeld.pop() || new Uint8Array(consoleLimits.heldForTerminal);
-    this.heldSize = 0;
-    this.passToTerminal(piece, () => this.spareHeld.push(given));
-  }
-
-  // A piece counted in behind until the terminal has drawn it.
-  passToTerminal(piece, drawn = () => {}) {
-    this.terminal.write(piece, () => {
-      this.behind -= piece.length;
-      drawn();
-      this.wakeWhenCaughtUp();
-    });
   }
 
   // Whether the output's reader is behind, so that the program must wait: the terminal
   // has not drawn enough yet, or a test has not taken enough; a file takes all at once.
   readerBehind(caughtUp) {
+    if (this.feed !== null)
+      return this.feed.isBehind(caughtUp);
     if (this.outputAsFile)
       return false;
-    if (this.terminal !== null)
-      return this.behind > (caughtUp ? consoleLimits.terminalCaughtUp : consoleLimits.terminalBehind);
-    return this.fileSize > (caughtUp ? 0 : consoleLimits.pipeHolds);
-  }
-
-  wakeWhenCaughtUp() {
-    if (this.caughtUp !== null && !this.readerBehind(true)) {
-      const resolve = this.caughtUp;
-      this.caughtUp = null;
-      resolve();
-    }
-  }
-
-  keep(memory, at, size) {
-    if (this.fileSize + size > this.file.length) {
-      const larger = new Uint8Array(Math.max(2 * this.file.length, this.fileSize + size));
-      larger.set(this.file.subarray(0, this.fileSize));
-      this.file = larger;
-    }
-    copyBytes(this.file, this.fileSize, memory, at, size);
-    this.fileSize += size;
+    return this.file.size > (caughtUp ? 0 : consoleLimits.pipeHolds);
   }
 
   // The clock is read every so many writes only: a write of a block takes well under
@@ -428,13 +262,13 @@ class ConsoleRun {
   }
 
   async turn() {
-    if (performance.now() - this.lastPass >= consoleLimits.terminalEveryMs && this.heldSize > 0) {
-      this.passHeld();
+    if (this.feed?.due(consoleLimits.terminalEveryMs)) {
+      this.feed.passHeld();
       await idleTurn();
     }
     await nextTask();
     while (this.readerBehind(false) && this.requests === 0 && !this.stopped)
-      await new Promise((resolve) => { this.caughtUp = resolve; });
+      await (this.feed !== null ? this.feed.catchUp() : new Promise((resolve) => { this.caughtUp = resolve; }));
     if (this.stopped)
       await new Promise(() => {});  // the run has been ended: its program never goes on
     this.lastTurn = performance.now();
@@ -443,8 +277,11 @@ class ConsoleRun {
   // Settles when the program next writes or ends, or after ms milliseconds.
   nextChange(ms) {
     return new Promise((resolve) => {
-      this.onChange = resolve;
-      setTimeout(resolve, ms);
+      const timer = setTimeout(() => this.changed(), ms);
+      this.onChange = () => {
+        clearTimeout(timer);
+        resolve();
+      };
     });
   }
 
@@ -458,9 +295,9 @@ class ConsoleRun {
 
   // What the run has written so far: bytes, lines, tours.
   progress() {
-    if (this.counted < this.fileSize) {
-      this.count.add(this.file, this.counted, this.fileSize);
-      this.counted = this.fileSize;
+    if (this.counted < this.file.size) {
+      this.count.add(this.file.bytes, this.counted, this.file.size);
+      this.counted = this.file.size;
     }
     return this.count;
   }
@@ -468,16 +305,19 @@ class ConsoleRun {
   // What was written where no terminal is since the last time, taken.
   takeOutput() {
     this.progress();
-    const taken = this.file.slice(0, this.fileSize);
-    this.fileSize = 0;
+    const taken = this.file.take();
     this.counted = 0;
-    this.wakeWhenCaughtUp();
+    if (this.caughtUp !== null && !this.readerBehind(true)) {
+      const resolve = this.caughtUp;
+      this.caughtUp = null;
+      resolve();
+    }
     return taken;
   }
 
   // The output taken as a file, or written where no terminal is: its bytes.
   output() {
-    return this.file.subarray(0, this.fileSize);
+    return this.file.view();
   }
 
   // ---- Requests to end, and the end ----
@@ -500,36 +340,25 @@ class ConsoleRun {
     if (this.status !== null)
       return;
     this.status = status;
+    this.running = false;
     this.ended = performance.now();
     this.changed();
     // The page tells of the end once the terminal has drawn all that was written.
-    if (this.terminal !== null && !this.outputAsFile) {
-      this.passHeld();
-      this.terminal.write("", () => this.onExit(status));
-    }
+    if (this.feed !== null)
+      this.feed.drawn().then(() => this.onExit(status));
     else
       this.onExit(status);
   }
 
   // Ends the run from the page: the program, standing in a read or a turn, never goes
-  // on, and is dropped.
+  // on, and is dropped, and nothing of the run waits on.
   stop() {
     this.stopped = true;
+    this.running = false;
     this.waitingRead = null;
-    if (this.caughtUp !== null)
-      this.caughtUp();
+    this.feed?.stop();
+    this.caughtUp?.();
+    this.caughtUp = null;
+    this.changed();
   }
-}
-
-// What a status means, in plain words.
-function statusMeaning(status) {
-  const meanings = {
-    0: "a normal end",
-    100: "the input ended before a usable answer came",
-    101: "the output could not be written whole: no room left",
-    106: "an answer was not a whole number in the accepted form and range",
-    202: "the stack budget of 16384 bytes is exhausted",
-    255: "ended by Ctrl-C",
-  };
-  return meanings[status] || "a read or a write failed (code " + status + ")";
 }

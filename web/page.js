@@ -1,21 +1,53 @@
 // The page: the list of programs, the terminal, the settings and what the page says
-// beside the program's bytes. A program's address is index.html#NAME. The page also
-// gives the tests an entry (window.consoleTest) that runs a program on exact bytes.
+// beside the program's bytes. The address names what the page shows: index.html alone
+// the list, index.html#NAME a program, index.html#NAME/ANSWER/ANSWER... a program with
+// answers that the page types at its terminal, a line each (each answer URI-encoded, so
+// that any line can be carried; an empty one is an empty line).
 "use strict";
 
 const element = (id) => document.getElementById(id);
+const narrowScreen = window.matchMedia("(max-width: 56rem)");
+const roomBesideTerminal = window.matchMedia("(min-width: 100rem)");
 
+// ---- The terminal ----
+
+// Its columns follow its box, but never fewer than a size-8 board's and a trace
+// line's: the font shrinks to fit them where the box is narrow.
+const leastColumns = 44;
+const fontSizes = {largest: 15, smallest: 8};
 const terminal = new Terminal({
   scrollback: 1000,  // the terminal keeps its last lines only, however long a run
   cols: 80,
   rows: 24,
   cursorBlink: true,
+  fontSize: fontSizes.largest,
   fontFamily: "DejaVu Sans Mono, Liberation Mono, monospace",
 });
+const fit = new FitAddon.FitAddon();
+terminal.loadAddon(fit);
 terminal.open(element("terminal"));
 
-let run = null;
-let progressTimer = null;
+// Rows: 24 where the screen is tall enough, fewer on a short one, so that the keys
+// under the terminal stay in the first screen.
+function rowsForScreen() {
+  const lineHeight = terminal.options.fontSize * 1.2;
+  return Math.max(10, Math.min(24, Math.floor((window.innerHeight * 0.62) / lineHeight)));
+}
+
+function fitTerminal() {
+  for (let size = fontSizes.largest; size >= fontSizes.smallest; --size) {
+    terminal.options.fontSize = size;
+    const proposed = fit.proposeDimensions();
+    if (proposed === undefined || !Number.isFinite(proposed.cols))
+      return;
+    if (proposed.cols >= leastColumns || size === fontSizes.smallest) {
+      terminal.resize(Math.max(proposed.cols, leastColumns), rowsForScreen());
+      return;
+    }
+  }
+}
+new ResizeObserver(() => fitTerminal()).observe(element("terminal"));
+fitTerminal();
 
 // ---- The list of programs ----
 
@@ -24,6 +56,13 @@ for (const program of catalog) {
   const link = document.createElement("a");
   link.href = "#" + program.name;
   link.textContent = program.name;
+  // The link of the program shown runs it again: the address does not change then.
+  link.addEventListener("click", (event) => {
+    if (location.hash === "#" + program.name) {
+      event.preventDefault();
+      showAddress();
+    }
+  });
   const summary = document.createElement("span");
   summary.textContent = program.summary;
   item.append(link, " ", summary);
@@ -34,7 +73,17 @@ function programNamed(name) {
   return catalog.find((program) => program.name === name) || null;
 }
 
+// On a narrow screen the list folds into a menu once a program is chosen, so that the
+// program's terminal and keys are in the first screen.
+function foldList(chosen) {
+  element("program-menu").open = !(narrowScreen.matches && chosen);
+}
+narrowScreen.addEventListener("change", () => foldList(run !== null));
+
 // ---- What the page says ----
+
+let run = null;
+let progressTimer = null;
 
 function say(text) {
   element("status").textContent = text;
@@ -58,55 +107,122 @@ function showProgress() {
   element("progress").textContent = parts.join(", ");
 }
 
+function stopProgress() {
+  clearInterval(progressTimer);
+  progressTimer = null;
+}
+
+// What a status means, in the words of the program's manual page.
+function statusMeaning(name, status) {
+  return programNamed(name)?.statuses[status] ?? "a read or a write failed (code " + status + ")";
+}
+
 function ended(finished, status) {
   if (finished !== run)
     return;
-  clearInterval(progressTimer);
+  stopProgress();
   showProgress();
-  say(finished.name + " ended with status " + status + ": " + statusMeaning(status) + ". Run it again, or pick another.");
+  say(finished.name + " ended with status " + status + ": " + statusMeaning(finished.name, status)
+    + ". Run it again, or pick another.");
   if (finished.outputAsFile) {
     element("output-file").hidden = false;
     element("bytes").hidden = true;
     element("view").setAttribute("aria-expanded", "false");
   }
+  offerLink(finished);
 }
+
+// ---- The address ----
+
+// What the address names: a program of the ten and the answers to type, or null.
+function addressed() {
+  const [name, ...answers] = location.hash.slice(1).split("/");
+  const program = programNamed(name);
+  if (program === null)
+    return null;
+  try {
+    return {name, answers: answers.map((answer) => decodeURIComponent(answer))};
+  } catch {
+    return {name, answers: []};  // answers not encoded as an address encodes them
+  }
+}
+
+function addressOf(name, answers) {
+  const address = new URL(location.href);
+  address.hash = [name, ...answers.map((answer) => encodeURIComponent(answer))].join("/");
+  return address.href;
+}
+
+// Shows what the address names: the list alone, with no program running, or the
+// program, started anew.
+function showAddress() {
+  const shown = addressed();
+  element("run").disabled = shown === null;
+  if (shown === null) {
+    endRun();
+    element("program-name").textContent = "Pick a program";
+    element("program-summary").textContent = "";
+    say("");
+    foldList(false);
+    return;
+  }
+  startProgram(shown.name, shown.answers);
+}
+
+window.addEventListener("hashchange", showAddress);
 
 // ---- Starting a program ----
 
+const answersChoice = () => document.querySelector("input[name=input]:checked").value;
+
+// The answers the settings give: bytes read as a file, null when they are typed, or
+// a text saying why there are none.
 async function answersGiven() {
-  const input = document.querySelector("input[name=input]:checked").value;
-  if (input === "box")
-    return encoder.encode(element("answers-box").value.replace(/\r?\n/g, "\r\n"));
-  if (input === "file") {
-    const file = element("answers-file").files[0];
-    if (!file)
-      return undefined;
+  if (answersChoice() === "box")
+    return new TextEncoder().encode(element("answers-box").value.replace(/\r?\n/g, "\r\n"));
+  if (answersChoice() !== "file")
+    return null;
+  const file = element("answers-file").files[0];
+  if (!file)
+    return "Choose the file of answers: the program starts when it is chosen.";
+  if (file.size > consoleLimits.answersFile)
+    return "The file of answers is too large: the page holds " + consoleLimits.answersFile.toLocaleString("en")
+      + " bytes at most, and it has " + file.size.toLocaleString("en") + ".";
+  try {
     return new Uint8Array(await file.arrayBuffer());
+  } catch {
+    return "The file of answers could not be read (changed or removed since it was chosen): choose it again.";
   }
-  return null;
 }
 
-async function startProgram(name) {
-  const program = programNamed(name);
-  if (program === null)
-    return;
-  const answers = await answersGiven();
-  if (answers === undefined) {
-    say("Choose the file of answers first.");
-    return;
-  }
-  if (run !== null && run.status === null) {
+function endRun() {
+  stopProgress();
+  typing?.cancel();
+  typing = null;
+  if (run !== null && run.status === null)
     run.stop();
-    say("The program that ran was ended.");
-  } else {
-    say("");
-  }
+  run = null;
+}
+
+async function startProgram(name, linkAnswers = []) {
+  const program = programNamed(name);
   element("program-name").textContent = name;
   element("program-summary").textContent = program.summary;
   element("manual-text").textContent = program.manual;
+  element("manual-title").textContent = "Manual page of " + name;
   element("output-file").hidden = true;
-  note("");
+  element("share").hidden = true;
+  foldList(true);
+  const answers = linkAnswers.length > 0 ? null : await answersGiven();
+  const wasRunning = run !== null && run.status === null;
+  endRun();
   terminal.reset();
+  note("");
+  if (typeof answers === "string") {
+    say(answers);
+    return;
+  }
+  say(wasRunning ? "The program that ran was ended." : "");
   const outputAsFile = document.querySelector("input[name=output]:checked").value === "file";
   const started = new ConsoleRun({
     name,
@@ -117,42 +233,116 @@ async function startProgram(name) {
     onMessage: (text) => note(text),
   });
   run = started;
-  clearInterval(progressTimer);
   progressTimer = setInterval(showProgress, 250);
   terminal.focus();
   try {
     await started.start();
   } catch (error) {
-    say(error.message);
+    if (started !== run)
+      return;
+    stopProgress();
+    say(name + " could not be started: its script is " + error.why + ". Pick another, or reload the page.");
+    return;
   }
+  if (linkAnswers.length > 0)
+    typing = typeAnswers(started, linkAnswers);
 }
 
-window.addEventListener("hashchange", () => startProgram(location.hash.slice(1)));
-if (location.hash.length > 1)
-  startProgram(location.hash.slice(1));
+// ---- Answers from a link ----
+
+// Types the answers at the terminal as a person would, a key at a time, each line once
+// the program waits for it; then the program is the learner's. cancel() stops it.
+let typing = null;
+const keyEveryMs = 70;
+
+function typeAnswers(typed, answers) {
+  let cancelled = false;
+  const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  (async () => {
+    for (const answer of answers) {
+      while (!cancelled && typed.waitingRead === null && typed.status === null)
+        await pause(keyEveryMs);
+      for (const key of answer + "\r") {
+        if (cancelled || typed.status !== null)
+          return;
+        typed.type(key);
+        await pause(keyEveryMs);
+      }
+    }
+  })();
+  return {cancel: () => { cancelled = true; }};
+}
+
+// A link that opens the program and types the lines of this run: those typed, or those
+// of the text box.
+function offerLink(finished) {
+  const lines = finished.answers === null ? finished.linesTyped()
+    : answersChoice() === "box" ? element("answers-box").value.split(/\r?\n/) : null;
+  if (lines === null)
+    return;
+  while (lines.length > 0 && lines[lines.length - 1] === "" && finished.answers !== null)
+    lines.pop();
+  element("run-link").value = addressOf(finished.name, lines);
+  element("share").hidden = false;
+}
+
+element("copy-link").addEventListener("click", async () => {
+  const link = element("run-link");
+  link.select();
+  try {
+    await navigator.clipboard.writeText(link.value);
+    note("The link is copied.");
+  } catch {
+    note("The link is selected: copy it with Ctrl-C, or from the menu.");
+  }
+});
 
 // ---- Keys ----
 
 // A large paste is typed a piece at a time, so that the page keeps answering.
 terminal.onData((keys) => {
-  const typing = run;
+  const typed = run;
   const piece = 1 << 16;
   for (let at = 0; at < keys.length; at += piece)
-    setTimeout(() => typing !== null && typing.type(keys.slice(at, at + piece)), 0);
+    setTimeout(() => typed !== null && typed.type(keys.slice(at, at + piece)), 0);
 });
 
-element("run").addEventListener("click", () => run !== null && startProgram(run.name));
+element("run").addEventListener("click", () => {
+  const shown = addressed();
+  if (shown !== null)
+    startProgram(shown.name);
+});
+element("answers-file").addEventListener("change", () => {
+  document.querySelector("input[name=input][value=file]").checked = true;
+  const shown = addressed();
+  if (shown !== null)
+    startProgram(shown.name);
+});
 element("key-enter").addEventListener("click", () => { run?.type("\r"); terminal.focus(); });
 element("key-ctrl-c").addEventListener("click", () => { run?.interrupt(); terminal.focus(); });
 element("key-ctrl-z").addEventListener("click", () => { run?.type("\x1a"); terminal.focus(); });
 element("screen-reader").addEventListener("change", (event) => {
   terminal.options.screenReaderMode = event.target.checked;
 });
-element("toggle-manual").addEventListener("click", (event) => {
-  const manual = element("manual");
-  manual.hidden = !manual.hidden;
-  event.target.setAttribute("aria-expanded", String(!manual.hidden));
-});
+
+// ---- The manual page ----
+
+// Beside the terminal where the screen has room for both, over it elsewhere (a dialog
+// that Escape closes); closed, it gives the terminal the keys again.
+const manual = element("manual");
+function showManual(shown) {
+  if (!shown)
+    manual.close();
+  else if (roomBesideTerminal.matches)
+    manual.show();
+  else
+    manual.showModal();
+}
+element("toggle-manual").addEventListener("click", () => showManual(!manual.open));
+element("close-manual").addEventListener("click", () => showManual(false));
+manual.addEventListener("close", () => terminal.focus());
+new MutationObserver(() => element("toggle-manual").setAttribute("aria-expanded", String(manual.open)))
+  .observe(manual, {attributes: true, attributeFilter: ["open"]});
 
 // ---- The output taken as a file ----
 
@@ -192,65 +382,4 @@ element("view").addEventListener("click", (event) => {
     view.textContent = visibleBytes(run.output(), 1 << 16);
 });
 
-// ---- The entry for tests ----
-
-function toBase64(bytes) {
-  let text = "";
-  for (let at = 0; at < bytes.length; at += 1 << 15)
-    text += String.fromCharCode(...bytes.subarray(at, at + (1 << 15)));
-  return btoa(text);
-}
-
-function fromBase64(text) {
-  return Uint8Array.from(atob(text), (character) => character.charCodeAt(0));
-}
-
-// A test runs a program on exact bytes: given as a file (its output then a pipe), or
-// typed at a console as they come (its output then the console, a device); it takes the
-// output as from a pipe, as it comes, and the status.
-const testRuns = new Map();
-let testRunsStarted = 0;
-
-window.consoleTest = {
-  start(name, script, typed, givenBase64) {
-    const id = ++testRunsStarted;
-    const testRun = new ConsoleRun({
-      name,
-      script,
-      terminal: null,
-      answers: typed ? null : fromBase64(givenBase64),
-      outputAsFile: false,
-      outputIsDevice: typed,
-    });
-    testRuns.set(id, testRun);
-    testRun.start().catch((error) => {
-      testRun.onMessage(error.message);
-      testRun.exit(70);
-    });
-    return id;
-  },
-
-  // Gives the run what was typed since, Ctrl-C so many times, and the end of the typing
-  // when it has come; takes what it wrote since, and its status once it has ended,
-  // waiting a little for either when there is neither yet.
-  async step(id, typedBase64, typingEnded, interrupts) {
-    const testRun = testRuns.get(id);
-    if (typedBase64.length > 0)
-      testRun.typeLines(fromBase64(typedBase64), false);
-    if (typingEnded)
-      testRun.typeLines(new Uint8Array(0), true);
-    for (let i = 0; i < interrupts; ++i)
-      testRun.interrupt();
-    if (testRun.fileSize === 0 && testRun.status === null)
-      await testRun.nextChange(20);
-    const output = testRun.takeOutput();
-    if (testRun.status !== null)
-      testRuns.delete(id);
-    return {output: toBase64(output), status: testRun.status};
-  },
-
-  stop(id) {
-    testRuns.get(id)?.stop();
-    testRuns.delete(id);
-  },
-};
+showAddress();

@@ -6,8 +6,10 @@
 // build-web/screenshot.png.
 import assert from "node:assert/strict";
 import fs from "node:fs";
+import {createRequire} from "node:module";
 import path from "node:path";
-import {after, before, describe, test} from "node:test";
+import os from "node:os";
+import {after, afterEach, before, describe, test} from "node:test";
 import {launchBrowser} from "../../harness/browser.mjs";
 
 const site = process.env.CONSOLE_SITE;
@@ -15,16 +17,35 @@ const build = process.env.CONSOLE_BUILD;
 const address = (program) => "file://" + path.resolve(site, "index.html") + (program ? "#" + program : "");
 
 let browser;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser.close(); });
+let scratch;  // the tests' temporary files, removed whatever the result
+before(async () => {
+  browser = await launchBrowser();
+  scratch = fs.mkdtempSync(path.join(os.tmpdir(), "page-tests-"));
+});
+after(async () => {
+  await browser.close();
+  fs.rmSync(scratch, {recursive: true, force: true});
+});
 
-// A page with program started, and what it shows.
-async function open(program) {
-  const page = await browser.newPage();
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
+// Every page a test opens is closed after it, and must have raised no error.
+const opened = [];
+afterEach(async () => {
+  const pages = opened.splice(0);
+  const errors = pages.flatMap((page) => page.errors);
+  await Promise.all(pages.map((page) => page.context().close()));
+  assert.deepEqual(errors, [], "the page raised errors");
+});
+
+// A page of a context of its own (options as a browser context takes them), opened at
+// the page's address with program, and what it raises.
+async function open(program, options = {}, prepare = async () => {}) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  page.errors = [];
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  opened.push(page);
+  await prepare(page);
   await page.goto(address(program));
-  page.errors = errors;
   return page;
 }
 
@@ -76,7 +97,6 @@ describe("the terminal is a console", () => {
     assert.equal(await statusOf(page), 0);
     assert.equal(await screen(page), ["Vypocet X^N (X na N-tou)", "Zadejte X:", "2", "Zadejte N: 3",
       "Volana fukce X_NA_N(2, 3)", "Volana fukce X_NA_N(2, 2)", "Volana fukce X_NA_N(2, 1)", "2^3 = 8"].join("\n"));
-    assert.deepEqual(page.errors, []);
   });
 
   test("a wrong answer ends with the report, and the page says what its code means", async () => {
@@ -174,11 +194,11 @@ describe("long output", () => {
     await page.waitForTimeout(2000);
     const {profile} = await session.send("HeapProfiler.stopSampling");
     const written = await bytesWritten() - from;
-    const writePath = new Set(["_console_write", "write", "hold", "copyBytes", "add", "goOn", "turnDue"]);
+    const writePath = new Set(["_console_write", "write", "hold", "copyBytes", "readerBehind", "isBehind", "turnDue"]);
     let allocated = 0;
     const walk = (node) => {
       const {functionName, url} = node.callFrame;
-      if (writePath.has(functionName) && /\/(console|knight_tours)\.js$/.test(url))
+      if (writePath.has(functionName) && /\/(console|terminal_feed|knight_tours)\.js$/.test(url))
         allocated += node.selfSize;
       node.children.forEach(walk);
     };
@@ -218,16 +238,16 @@ describe("lines that scroll out before the terminal draws are not given to it", 
           written.write(bytes, 0, bytes.length);
         };
         runWrites("a line begun, ");
-        written.passHeld();
+        written.feed.passHeld();
         if (head !== "")
           runWrites(head);
-        const units = Math.floor((consoleLimits.heldForTerminal - head.length) / unit.length);
+        const units = Math.floor((feedLimits.held - head.length) / unit.length);
         for (let i = 0; i < units; ++i) {
           for (const line of unit.split(/(?<=\n)/))
             runWrites(line);
         }
-        runWrites("x".repeat(consoleLimits.heldForTerminal - head.length - units * unit.length + 1));
-        written.passHeld();
+        runWrites("x".repeat(feedLimits.held - head.length - units * unit.length + 1));
+        written.feed.passHeld();
         const total = writes.reduce((sum, bytes) => sum + bytes.length, 0);
         for (const bytes of writes)
           reference.write(bytes);
@@ -287,7 +307,7 @@ describe("answers and output as files", () => {
   });
 
   test("answers from a file of 100 MB: its first 255 bytes of a line kept, the rest skipped", async () => {
-    const file = path.join(build, "answers-100MB.txt");
+    const file = path.join(scratch, "answers-100MB.txt");
     fs.writeFileSync(file, Buffer.concat([Buffer.alloc(100 << 20, "x"), Buffer.from("\r\n")]));
     const page = await open();
     await page.check("input[name=input][value=file]");
@@ -297,7 +317,6 @@ describe("answers and output as files", () => {
     assert.equal(await statusOf(page), 0);
     const output = await page.evaluate(() => new TextDecoder("latin1").decode(run.output()));
     assert.ok(output.endsWith("Text pozpatku: " + "x".repeat(255) + "\r\n"));
-    fs.unlinkSync(file);
   });
 });
 
@@ -338,8 +357,7 @@ describe("faults a user brings", () => {
 });
 
 test("the page opened from its folder, size 5 finished: the screenshot", async () => {
-  const page = await browser.newPage({viewport: {width: 1280, height: 900}});
-  await page.goto(address("knight_tours"));
+  const page = await open("knight_tours", {viewport: {width: 1280, height: 900}});
   assert.ok(page.url().startsWith("file://"));
   await until(page, screen, (text) => text.includes("max. 8):"));
   await page.keyboard.type("5");
@@ -348,4 +366,350 @@ test("the page opened from its folder, size 5 finished: the screenshot", async (
   assert.ok((await screen(page)).endsWith("Nalezeno celkem 304 reseni."));
   assert.match(await progress(page), /^304 tours found, 30,359 bytes written, 2,129 lines, /);
   await page.screenshot({path: path.join(build, "screenshot.png")});
+});
+
+describe("on every screen", () => {
+  // Phones and tablets by touch, laptops and desktops by mouse: the page no wider than
+  // the screen, the terminal inside its box with the columns a size-8 board needs, the
+  // keys in the first screen, and a tap on them doing what they say.
+  const screens = [
+    {name: "phone-360x640", width: 360, height: 640, touch: true},
+    {name: "phone-390x844", width: 390, height: 844, touch: true},
+    {name: "tablet-768x1024", width: 768, height: 1024, touch: true},
+    {name: "laptop-1366x768", width: 1366, height: 768, touch: false},
+    {name: "desktop-1920x1080", width: 1920, height: 1080, touch: false},
+  ];
+  for (const {name, width, height, touch} of screens) {
+    test(name, async () => {
+      const page = await open("knight_tours",
+        {viewport: {width, height}, hasTouch: touch, isMobile: touch, deviceScaleFactor: touch ? 2 : 1});
+      await until(page, screen, (text) => text.includes("max. 8):"));
+      const layout = await page.evaluate(() => {
+        const box = (selector) => document.querySelector(selector).getBoundingClientRect();
+        const keys = [...document.querySelectorAll(".keys button")].map((key) => key.getBoundingClientRect());
+        return {pageWidth: document.documentElement.scrollWidth, terminal: box("#terminal"),
+          screen: box(".xterm-screen"), keysBottom: Math.max(...keys.map((key) => key.bottom)), columns: terminal.cols};
+      });
+      assert.ok(layout.pageWidth <= width, "the page is " + layout.pageWidth + " px wide");
+      assert.ok(layout.screen.left >= layout.terminal.left && layout.screen.right <= layout.terminal.right,
+        "the terminal is drawn outside its box");
+      assert.ok(layout.columns >= 44, layout.columns + " columns");
+      assert.ok(layout.keysBottom <= height, "the keys end at " + layout.keysBottom + " px");
+      await page.keyboard.type("5");
+      if (touch)
+        await page.tap("#key-enter");
+      else
+        await page.click("#key-enter");
+      assert.equal(await statusOf(page), 0);
+      assert.ok((await screen(page)).endsWith("Nalezeno celkem 304 reseni."));
+      fs.mkdirSync(path.join(build, "screenshots"), {recursive: true});
+      await page.screenshot({path: path.join(build, "screenshots", name + ".png")});
+    });
+  }
+
+  test("a tap on Ctrl-C on a phone ends a streaming run", async () => {
+    const page = await open("knight_tours", {viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true});
+    await until(page, screen, (text) => text.includes("max. 8):"));
+    await page.keyboard.type("7");
+    await page.tap("#key-enter");
+    await until(page, progress, (text) => /^[1-9][\d,]* tours found/.test(text));
+    await page.tap("#key-ctrl-c");
+    assert.equal(await statusOf(page), 255);
+  });
+});
+
+describe("browsers without an idle callback (Safari, iOS)", () => {
+  test("size 6 streams to its end, and the page raises nothing", async () => {
+    const page = await open("knight_tours", {}, (page) => page.addInitScript(() => {
+      delete window.requestIdleCallback;
+      delete Window.prototype.requestIdleCallback;
+    }));
+    assert.equal(await page.evaluate(() => typeof requestIdleCallback), "undefined");
+    await until(page, screen, (text) => text.includes("max. 8):"));
+    await page.keyboard.type("6");
+    await page.keyboard.press("Enter");
+    assert.equal(await statusOf(page), 0);
+    assert.ok((await screen(page)).endsWith("Nalezeno celkem 524486 reseni."));
+  });
+});
+
+describe("the manual page", () => {
+  test("over the terminal at 1366x768: a dialog that Escape closes, the terminal focused again", async () => {
+    const page = await open("fibonacci", {viewport: {width: 1366, height: 768}});
+    await until(page, screen, (text) => text.endsWith("Zadejte N:"));
+    await page.click("#toggle-manual");
+    const shown = await page.evaluate(() => {
+      const box = document.getElementById("manual").getBoundingClientRect();
+      return {modal: document.getElementById("manual").matches(":modal"), top: box.top, bottom: box.bottom,
+        expanded: document.getElementById("toggle-manual").getAttribute("aria-expanded"),
+        text: document.getElementById("manual-text").textContent};
+    });
+    assert.ok(shown.modal && shown.top >= 0 && shown.bottom <= 768, JSON.stringify(shown));
+    assert.equal(shown.expanded, "true");
+    assert.match(shown.text, /fibonacci/);
+    await page.keyboard.press("Escape");
+    assert.ok(await page.evaluate(() => !document.getElementById("manual").open
+      && document.activeElement === document.querySelector(".xterm-helper-textarea")));
+    await page.keyboard.type("3");
+    await page.keyboard.press("Enter");
+    assert.equal(await statusOf(page), 0);
+  });
+
+  test("beside the terminal at 1920x1080", async () => {
+    const page = await open("fibonacci", {viewport: {width: 1920, height: 1080}});
+    await page.click("#toggle-manual");
+    const placed = await page.evaluate(() => {
+      const manual = document.getElementById("manual");
+      return {modal: manual.matches(":modal"), left: manual.getBoundingClientRect().left,
+        terminalRight: document.getElementById("terminal").getBoundingClientRect().right};
+    });
+    assert.ok(!placed.modal && placed.left >= placed.terminalRight, JSON.stringify(placed));
+    await page.click("#close-manual");
+    assert.ok(await page.evaluate(() => document.activeElement === document.querySelector(".xterm-helper-textarea")));
+  });
+});
+
+describe("answers from a file, and the address", () => {
+  test("a program picked, then the file chosen, runs; its link runs it again; Run again runs what the address names",
+    async () => {
+      const page = await open();
+      assert.ok(await page.isDisabled("#run"));
+      const answers = path.join(scratch, "answers.txt");
+      fs.writeFileSync(answers, "3\r\n4\r\n");
+      await page.check("input[name=input][value=file]");
+      await page.check("input[name=output][value=file]");
+      await page.click("a[href='#power_halving']");
+      await until(page, status, (text) => /Choose the file of answers/.test(text));
+      await page.setInputFiles("#answers-file", answers);
+      assert.equal(await statusOf(page), 0);
+      const output = () => page.evaluate(() => new TextDecoder().decode(run.output()));
+      assert.ok((await output()).endsWith("3^4 = 81\r\n"));
+      await page.evaluate(() => { window.firstRun = run; });
+      await page.click("a[href='#power_halving']");
+      await until(page, () => page.evaluate(() => run !== firstRun && run.status === 0), (done) => done);
+      await page.evaluate(() => { location.hash = "squeeze_spaces"; });
+      await until(page, () => page.evaluate(() => run?.name), (name) => name === "squeeze_spaces");
+      await page.click("#run");
+      await until(page, () => page.evaluate(() => run.name + " " + run.status), (text) => text === "squeeze_spaces 0");
+    });
+
+  test("going back to the list ends the run, and the list shows alone", async () => {
+    const page = await open();
+    await page.click("a[href='#knight_tours']");
+    await until(page, screen, (text) => text.includes("max. 8):"));
+    await page.keyboard.type("8");
+    await page.keyboard.press("Enter");
+    await until(page, progress, (text) => /^[1-9][\d,]* tours found/.test(text));
+    await page.evaluate(() => { window.firstRun = run; });
+    await page.goBack();
+    await until(page, () => page.evaluate(() => document.getElementById("program-name").textContent),
+      (text) => text === "Pick a program");
+    assert.ok(await page.evaluate(() => run === null && firstRun.stopped));
+    assert.ok(await page.isDisabled("#run"));
+  });
+
+  test("a link with answers types them, a line each, then leaves the program to the learner", async () => {
+    const page = await open("power_linear/2/10");
+    await until(page, screen, (text) => text.includes("Zadejte X: 2"));
+    assert.ok(!(await screen(page)).includes("2^10"), "typed before it was seen");
+    assert.equal(await statusOf(page), 0);
+    assert.ok((await screen(page)).startsWith("Vypocet X^N (X na N-tou)\nZadejte X: 2\nZadejte N: 10\n"));
+    assert.ok((await screen(page)).endsWith("2^10 = 1024"));
+  });
+
+  test("a link carries blanks, commas and empty lines, and bad answers are typed as they stand", async () => {
+    const words = await open("count_words//" + encodeURIComponent("a b,c  d"));
+    assert.equal(await statusOf(words), 0);
+    assert.ok((await screen(words)).endsWith("Zadejte vetu:  a b,c  d\nPocet slov: 3"), await screen(words));
+    const bad = await open("knight_tours/1,5");
+    assert.equal(await statusOf(bad), 106);
+    const none = await open("rm%20-rf/5");
+    assert.equal(await none.evaluate(() => run), null);
+    assert.equal(await none.evaluate(() => document.getElementById("program-name").textContent), "Pick a program");
+  });
+
+  test("the page offers the link of the run just typed", async () => {
+    const page = await open("reverse_words");
+    await until(page, screen, (text) => text.endsWith("Zadejte text:"));
+    await page.keyboard.type("a/b c%d");
+    await page.keyboard.press("Enter");
+    assert.equal(await statusOf(page), 0);
+    const link = await page.inputValue("#run-link");
+    assert.ok(link.endsWith("index.html#reverse_words/a%2Fb%20c%25d"), link);
+    const again = await open(link.slice(link.indexOf("#") + 1));
+    assert.equal(await statusOf(again), 0);
+    assert.ok((await screen(again)).endsWith("Text pozpatku: c%d a/b"), await screen(again));
+  });
+});
+
+test("without JavaScript the page says what it needs, and what needs none", async () => {
+  const page = await open("", {javaScriptEnabled: false});
+  const text = await page.evaluate(() => document.body.innerText);
+  assert.match(text, /needs JavaScript/);
+  assert.match(text, /Windows \(a zip\) or for Linux/);
+});
+
+describe("keys", () => {
+  test("Backspace after a letter outside ASCII removes all its bytes", async () => {
+    const page = await open("reverse_letters");
+    await until(page, screen, (text) => text.endsWith("Zadejte text:"));
+    await page.keyboard.type("ab\u017e");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type("\u010d");
+    await page.keyboard.press("Enter");
+    assert.equal(await statusOf(page), 0);
+    assert.deepEqual(await page.evaluate(() => run.lines), [[0x61, 0x62, 0xc4, 0x8d, 13, 10]]);
+  });
+
+  // A lone Esc is a key of its own, the byte 27 that a console passes on: the keys
+  // after it are typed, and Ctrl-C is the interrupt whatever came before it.
+  test("Esc at the prompt, then an answer", async () => {
+    const page = await open("knight_tours");
+    await until(page, screen, (text) => text.includes("max. 8):"));
+    await page.keyboard.press("Escape");
+    await page.keyboard.type("5");
+    await page.keyboard.press("Enter");
+    assert.equal(await statusOf(page), 0);
+    assert.ok((await screen(page)).endsWith("Nalezeno celkem 304 reseni."));
+  });
+
+  test("Esc inside a dialogue", async () => {
+    const page = await open("power_linear");
+    await until(page, screen, (text) => text.endsWith("Zadejte X:"));
+    await page.keyboard.type("2");
+    await page.keyboard.press("Enter");
+    await until(page, screen, (text) => text.endsWith("Zadejte N:"));
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("ArrowLeft");
+    await page.keyboard.type("3");
+    await page.keyboard.press("Enter");
+    assert.equal(await statusOf(page), 0);
+    assert.ok((await screen(page)).endsWith("2^3 = 8"));
+  });
+
+  test("Esc while size 7 streams, then Ctrl-C from the keyboard", async () => {
+    const page = await answerKnightTours("7");
+    await until(page, progress, (text) => /^[1-9][\d,]* tours found/.test(text));
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("Control+c");
+    assert.equal(await statusOf(page), 255);
+  });
+
+  test("Esc at the prompt, then Ctrl-C", async () => {
+    const page = await open("count_words");
+    await until(page, screen, (text) => text.endsWith("Zadejte vetu:"));
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("Control+c");
+    assert.equal(await statusOf(page), 255);
+  });
+});
+
+describe("programs that cannot be started, files that cannot be read", () => {
+  // A copy of the site with programs damaged as a download or a disk may damage them.
+  function damagedSite() {
+    const copy = path.join(scratch, "site-" + Math.random().toString(36).slice(2));
+    fs.cpSync(site, copy, {recursive: true});
+    const programs = path.join(copy, "programs");
+    fs.rmSync(path.join(programs, "count_words.js"));
+    const whole = fs.readFileSync(path.join(programs, "fibonacci.js"));
+    fs.writeFileSync(path.join(programs, "fibonacci.js"), whole.subarray(0, whole.length >> 1));
+    fs.writeFileSync(path.join(programs, "reverse_letters.js"), "throw new Error('a script that throws');\n");
+    fs.writeFileSync(path.join(programs, "squeeze_spaces.js"),
+      "window.start_squeeze_spaces = () => Promise.reject(new Error('a broken module'));\n");
+    return copy;
+  }
+
+  test("a missing, truncated, throwing or broken program says so, takes no keys, and the next one runs", async () => {
+    const copy = damagedSite();
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    page.errors = [];
+    opened.push(page);  // the damaged scripts' own errors are expected: not collected
+    await page.goto("file://" + path.join(copy, "index.html"));
+    for (const [program, why] of [["count_words", "missing"], ["fibonacci", "damaged"],
+      ["reverse_letters", "damaged"], ["squeeze_spaces", "damaged"]]) {
+      await page.click(`a[href='#${program}']`);
+      const said = await until(page, status, (text) => text.includes("could not be started"));
+      assert.match(said, new RegExp("^" + program + " could not be started: its script is " + why));
+      const before = await progress(page);
+      await page.keyboard.type("abc");
+      await page.keyboard.press("Enter");
+      await page.waitForTimeout(600);
+      assert.equal(await progress(page), before, "the progress line goes on");
+      assert.equal(await screen(page), "", "keys were echoed");
+    }
+    await page.click("a[href='#reverse_words']");
+    await until(page, screen, (text) => text.endsWith("Zadejte text:"));
+    await page.keyboard.type("x y");
+    await page.keyboard.press("Enter");
+    assert.equal(await statusOf(page), 0);
+  });
+
+  test("a file of answers removed after it was chosen, and one too large for the page", async () => {
+    const page = await open();
+    const answers = path.join(scratch, "gone.txt");
+    fs.writeFileSync(answers, "5\r\n");
+    await page.check("input[name=input][value=file]");
+    await page.setInputFiles("#answers-file", answers);
+    fs.rmSync(answers);
+    await page.click("a[href='#knight_tours']");
+    await until(page, status, (text) => /could not be read/.test(text));
+    assert.equal(await page.evaluate(() => run), null);
+    const large = path.join(scratch, "large.txt");
+    fs.writeFileSync(large, "5\r\n".repeat(1000));
+    await page.evaluate(() => { consoleLimits.answersFile = 1000; });
+    await page.setInputFiles("#answers-file", large);
+    await until(page, status, (text) => /too large: the page holds 1,000 bytes at most, and it has 3,000/.test(text));
+    assert.equal(await page.evaluate(() => run), null);
+  });
+
+  test("a long read of a file of answers: Ctrl-C ends it with 255 within 200 ms", async () => {
+    const answers = path.join(scratch, "empty-lines.txt");
+    fs.writeFileSync(answers, Buffer.alloc(300 << 20, "\r\n"));
+    const page = await open();
+    await page.check("input[name=input][value=file]");
+    await page.setInputFiles("#answers-file", answers);
+    await page.click("a[href='#knight_tours']");
+    await until(page, () => page.evaluate(() => run?.answersRead ?? 0), (read) => read > 0);
+    const took = await page.evaluate(() => new Promise((resolve) => {
+      const pressed = performance.now();
+      const watch = setInterval(() => {
+        if (run.status !== null) {
+          clearInterval(watch);
+          resolve(performance.now() - pressed);
+        }
+      }, 1);
+      document.getElementById("key-ctrl-c").click();
+    }));
+    assert.equal(await statusOf(page), 255);
+    assert.ok(took < 200, "Ctrl-C took " + took + " ms");
+  });
+});
+
+describe("the audit of accessibility", () => {
+  const axeScript = createRequire(import.meta.url)
+    .resolve("axe-core/axe.min.js", {paths: [path.resolve(import.meta.dirname, "..")]});
+  async function audit(page) {
+    await page.addScriptTag({path: axeScript});
+    const {violations} = await page.evaluate(() => axe.run());
+    return violations.map((v) => v.id + ": " + v.nodes.map((node) => node.target.join(" ")).join(", "));
+  }
+
+  test("the list, a running program, the manual page and the output's bytes", async () => {
+    const page = await open("", {viewport: {width: 1366, height: 768}});
+    assert.deepEqual(await audit(page), [], "the list");
+    await page.click("a[href='#power_linear']");
+    await until(page, screen, (text) => text.endsWith("Zadejte X:"));
+    assert.deepEqual(await audit(page), [], "a running program");
+    await page.click("#toggle-manual");
+    assert.deepEqual(await audit(page), [], "the manual page");
+    await page.keyboard.press("Escape");
+    await page.check("input[name=input][value=box]");
+    await page.check("input[name=output][value=file]");
+    await page.fill("#answers-box", "2\n3\n");
+    await page.click("#run");
+    assert.equal(await statusOf(page), 0);
+    await page.click("#view");
+    assert.deepEqual(await audit(page), [], "the output's bytes");
+  });
 });
