@@ -37,9 +37,12 @@ set_tests_properties(KnightTours.SizeSixWholeMatchesTheLiteralSearch PROPERTIES 
   FIXTURES_REQUIRED web_server ENVIRONMENT "CONSOLE_WEB_SERVER=${SOCKET}")
 
 # The page's own tests: a typed dialogue, the keys, Ctrl-C, the files, the page opened
-# from a folder, and the screenshot of the page (build-web/screenshot.png).
-foreach(suite page)
+# from a folder, every screen from a phone's to a desktop's with a screenshot of each
+# (build-web/screenshot.png, build-web/screenshots/), the audit of accessibility; and
+# the dialogues and streaming runs in each engine, Chromium, Firefox and WebKit.
+foreach(suite page engines)
   add_test(NAME Page.${suite} COMMAND node --test ${WEB_TESTS}/${suite}.test.mjs)
-  set_tests_properties(Page.${suite} PROPERTIES TIMEOUT 900
+  # Alone, as they time what a user waits for (Ctrl-C within 200 ms).
+  set_tests_properties(Page.${suite} PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE
     ENVIRONMENT "CONSOLE_SITE=${SITE};CONSOLE_BUILD=${CMAKE_BINARY_DIR}")
 endforeach()

@@ -1,0 +1,107 @@
+// The page's dialogues and a streaming run in each engine that the page's users have:
+// Chromium, Firefox and WebKit (Safari's, and every browser's on iOS), each opened from
+// the site's folder and typed at as a user types. An engine not installed here is
+// skipped, saying so.
+import assert from "node:assert/strict";
+import path from "node:path";
+import {after, before, describe, test} from "node:test";
+import {launchEngine} from "../../harness/engines.mjs";
+
+const site = process.env.CONSOLE_SITE;
+const address = (program) => "file://" + path.resolve(site, "index.html") + "#" + program;
+
+// What the terminal shows, without the blanks at the ends of its lines, and the status.
+function shown() {
+  const buffer = terminal.buffer.active;
+  const lines = [];
+  for (let row = 0; row < buffer.length; ++row)
+    lines.push(buffer.getLine(row).translateToString(true));
+  return {
+    screen: lines.join("\n").replace(/ +$/gm, "").replace(/\n+$/, ""),
+    status: document.getElementById("status").textContent,
+    errors: window.pageErrors,
+  };
+}
+
+// Keeps the errors the page raises from now on, for shown().
+function keepErrors() {
+  window.pageErrors = [];
+  window.addEventListener("error", (event) => window.pageErrors.push(String(event.message)));
+}
+
+async function until(page, condition, seconds = 60) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const now = await page.evaluate(shown);
+    if (condition(now))
+      return now;
+    if (Date.now() > deadline)
+      assert.fail("waited in vain; the page shows:\n" + now.screen + "\n" + now.status);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+const endedWith = (page) => until(page, ({status}) => / ended with status \d+/.test(status));
+
+for (const name of ["chromium", "firefox", "webkit"]) {
+  describe(name, () => {
+    let engine = null;
+    before(async () => { engine = await launchEngine(name); });
+    after(async () => { await engine?.close(); });
+
+    // A page of its own for each test, closed after it whatever the result.
+    async function withPage(t, program, body) {
+      if (engine === null)
+        return t.skip(name + " is not installed here");
+      const page = await engine.newPage();
+      try {
+        await page.goto(address(program));
+        await page.evaluate(keepErrors);
+        await body(page);
+        assert.deepEqual((await page.evaluate(shown)).errors, []);
+      } finally {
+        await page.close();
+      }
+    }
+
+    test("a typed dialogue", (t) => withPage(t, "power_linear", async (page) => {
+      await until(page, ({screen}) => screen.endsWith("Zadejte X:"));
+      await page.type("2");
+      await page.enter();
+      await until(page, ({screen}) => screen.endsWith("Zadejte N:"));
+      await page.type("10");
+      await page.enter();
+      const {screen, status} = await endedWith(page);
+      assert.match(status, /ended with status 0/);
+      assert.ok(screen.endsWith("Volana fukce X_NA_N(2, 1)\n2^10 = 1024"), screen);
+    }));
+
+    test("size 5 typed, streamed to its end", (t) => withPage(t, "knight_tours", async (page) => {
+      await until(page, ({screen}) => screen.includes("max. 8):"));
+      await page.type("5");
+      await page.enter();
+      const {screen, status} = await endedWith(page);
+      assert.match(status, /ended with status 0/);
+      assert.ok(screen.endsWith("Nalezeno celkem 304 reseni."), screen);
+    }));
+
+    test("size 6 whole, streamed", (t) => withPage(t, "knight_tours", async (page) => {
+      await until(page, ({screen}) => screen.includes("max. 8):"));
+      await page.type("6");
+      await page.enter();
+      const {screen, status} = await until(page, ({status}) => / ended with status \d+/.test(status), 180);
+      assert.match(status, /ended with status 0/);
+      assert.ok(screen.endsWith("Nalezeno celkem 524486 reseni."), screen);
+    }));
+
+    test("Ctrl-C while size 7 streams", (t) => withPage(t, "knight_tours", async (page) => {
+      await until(page, ({screen}) => screen.includes("max. 8):"));
+      await page.type("7");
+      await page.enter();
+      await until(page, ({screen}) => screen.includes("100. reseni"));
+      await page.click("#key-ctrl-c");
+      const {status} = await endedWith(page);
+      assert.match(status, /ended with status 255/);
+    }));
+  });
+}
