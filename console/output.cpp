@@ -8,11 +8,15 @@
 #include <cstring>
 
 #include "requests.h"
+#include "short_text.h"
 
 namespace {
 
 using console_detail::block_size;
 using console_detail::collected_bytes;
+
+// A field copied whole after a block's bytes fits the collected bytes.
+static_assert(block_size - 1 + short_text_capacity <= largest_operation);
 
 int out_capacity = block_size;
 bool out_is_device = false;
@@ -34,6 +38,25 @@ int collect(const unsigned char* bytes, int size)
     return 0;
 }
 
+// A field without blanks, of at most a text's capacity, copied whole after what is
+// collected by one copy, even past the block's end (the collected bytes have room);
+// then each full block passed on and the rest moved to the start. Gives 0 or the
+// failure's code.
+int collect_whole(const unsigned char* bytes, int size)
+{
+    int total = collected_now() + size;
+    std::memcpy(collected_bytes + collected_now(), bytes, static_cast<std::size_t>(size));
+    while (total >= block_size) {
+        publish_collected(block_size);
+        if (const int failure = pass_on())
+            return failure;
+        total -= block_size;
+        std::memmove(collected_bytes, collected_bytes + block_size, static_cast<std::size_t>(total));
+    }
+    publish_collected(total);
+    return 0;
+}
+
 int collect_blanks(int count)
 {
     static const auto blanks = [] {
@@ -51,10 +74,22 @@ int collect_blanks(int count)
 
 int console_detail::collecting_block_size = block_size;
 
+int console_detail::pass_full_block(int total)
+{
+    publish_collected(block_size);
+    if (const int failure = pass_on())
+        return failure;
+    std::memcpy(collected_bytes, collected_bytes + block_size, 32);
+    publish_collected(total - block_size);
+    return 0;
+}
+
 // Any field: blanks before it, then its bytes, each full block passed on, and to a
 // device all of it.
 int put_any_field(const unsigned char* bytes, int size, int width)
 {
+    if (width <= size && size <= short_text_capacity && !out_is_device)
+        return collect_whole(bytes, size);
     if (const int failure = collect_blanks(width - size))
         return failure;
     if (const int failure = collect(bytes, size))

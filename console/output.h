@@ -34,18 +34,28 @@ template <std::size_t piece> void copy_in_two(unsigned char* to, const unsigned 
 }
 }  // namespace console_detail
 
-// Most fields have no blanks and fit the block, a trace line or a prompt to a file or
-// a pipe: inline, they are only copied, and all else goes out of line.
+namespace console_detail {
+// The block that a field copied whole past its end has filled: passed on, and the
+// bytes past it, fewer than 32, moved to its start.
+int pass_full_block(int total);
+}  // namespace console_detail
+
+// Most fields have no blanks and are short, a trace line or a prompt to a file or a
+// pipe: inline, they are only copied, whole, even past the block's end (the collected
+// bytes have room), and all else goes out of line.
 inline int put_field(const unsigned char* bytes, int size, int width)
 {
     const int filled = collected_now();
-    if (size >= 8 && size <= 32 && width <= size && size < console_detail::collecting_block_size - filled) [[likely]] {
+    if (size >= 8 && size <= 32 && width <= size && filled < console_detail::collecting_block_size) [[likely]] {
         unsigned char* const to = console_detail::collected_bytes + filled;
         if (size > 16)
             console_detail::copy_in_two<16>(to, bytes, size);
         else
             console_detail::copy_in_two<8>(to, bytes, size);
-        publish_collected(filled + size);
+        const int total = filled + size;
+        if (total >= console_detail::block_size) [[unlikely]]
+            return console_detail::pass_full_block(total);
+        publish_collected(total);
         return 0;
     }
     return put_any_field(bytes, size, width);

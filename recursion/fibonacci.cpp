@@ -1,6 +1,8 @@
 // The N-th Fibonacci number by double recursion, Fib(N) = Fib(N-2) + Fib(N-1), with a
 // call trace line written on every call of Fib. Sums wrap around modulo 2^32.
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "console.h"
@@ -20,14 +22,41 @@ constexpr int Fib_frame = 4;
 constexpr int pending_first_value = 4;
 constexpr int main_frame = 0;
 
+// The end of a trace line for N below 100, as most calls have: N's digits and ")\r\n",
+// eight bytes an entry (the bytes past the end unused), and the line's length.
+constexpr std::string_view trace_line_end = ")\r\n";
+struct TraceLineEnd {
+    unsigned char bytes[8];
+    std::uint8_t line_length;
+};
+constexpr auto trace_line_ends = [] {
+    std::array<TraceLineEnd, 100> ends{};
+    for (int n = 0; n < 100; ++n) {
+        int at = 0;
+        if (n >= 10)
+            ends[n].bytes[at++] = static_cast<unsigned char>('0' + n / 10);
+        ends[n].bytes[at++] = static_cast<unsigned char>('0' + n % 10);
+        for (const char byte : trace_line_end)
+            ends[n].bytes[at++] = static_cast<unsigned char>(byte);
+        ends[n].line_length = static_cast<std::uint8_t>(trace_line_start.size() + at);
+    }
+    return ends;
+}();
+
 // The call's own part of its trace line, after the fixed text that the main block
-// lays out once, so that the line is written in one operation (short_text.h). Part of
-// Fib's own work, which charges nothing; out of line, so that Fib's frame stays small.
+// lays out once, so that the line is written in one operation (short_text.h): below
+// 100, from the table in one store of eight bytes. Part of Fib's own work, which
+// charges nothing; out of line, so that Fib's frame stays small.
 [[gnu::noinline]] void lay_out_trace_line(std::uint16_t N)
 {
+    if (N < trace_line_ends.size()) {
+        std::memcpy(trace_line.chars + trace_line_start.size(), trace_line_ends[N].bytes, 8);
+        trace_line.length = trace_line_ends[N].line_length;
+        return;
+    }
     trace_line.length = trace_line_start.size();
     append_number(trace_line, std::int32_t{N});
-    append_text(trace_line, ")\r\n");
+    append_text(trace_line, trace_line_end);
 }
 
 std::int32_t Fib(std::uint16_t N)

@@ -7,8 +7,14 @@ int console_detail::collecting_block_size = console_detail::block_size;
 
 void start_output(bool) {}
 
-// A field that the inline path leaves: it and what short ones collected are dropped.
+// A field that the inline path leaves, or a block it fills: it and what short ones
+// collected are dropped.
 int put_any_field(const unsigned char*, int, int)
+{
+    publish_collected(0);
+    return 0;
+}
+int console_detail::pass_full_block(int)
 {
     publish_collected(0);
     return 0;
