@@ -32,9 +32,7 @@ template <std::size_t piece> void copy_in_two(unsigned char* to, const unsigned 
     std::memcpy(to, from, piece);
     std::memcpy(to + size - piece, from + size - piece, piece);
 }
-}  // namespace console_detail
 
-namespace console_detail {
 // The block that a field copied whole past its end has filled: passed on, and the
 // bytes past it, fewer than 32, moved to its start.
 int pass_full_block(int total);
