@@ -367,9 +367,10 @@ int main(int argc, char** argv)
     const std::string long_line = std::string(200 << 20, 'x') + "\r\n";
 
     std::printf("Instructions (Callgrind)\n");
-    print_instructions("knight_tours, size 6, whole", instructions(program("knight_tours", "6\r\n")), 1.20e9);
-    print_instructions("knight_tours, size 8, first 100000 tours",
-        instructions(program("knight_tours", "8\r\n"), static_cast<long>(eight.size())), 0.36e9);
+    const double six_whole = instructions(program("knight_tours", "6\r\n"));
+    print_instructions("knight_tours, size 6, whole", six_whole, 1.20e9);
+    const double eight_first = instructions(program("knight_tours", "8\r\n"), static_cast<long>(eight.size()));
+    print_instructions("knight_tours, size 8, first 100000 tours", eight_first, 0.36e9);
     const double search_alone = instructions(measuring("knight_tours_search_only", "6\r\n"));
     print_instructions("the search alone, size 6, whole", search_alone, 0);
     print_instructions("fibonacci, N = 32", instructions(program("fibonacci", "32\r\n")), 0.45e9);
@@ -386,9 +387,12 @@ int main(int argc, char** argv)
         const std::string input = std::to_string(size) + "\r\n";
         const double visited = cells_visited("knight_tours_counting", input, first);
         std::printf("%-44s %12.0f", title, visited);
+        const double whole = size == 6 ? six_whole : size == 8 ? eight_first : 0;
+        if (whole > 0 && visited > 0)
+            std::printf("  the program %5.1f instructions per cell", whole / visited);
         if (size == 6 && search_alone > 0 && visited > 0)
-            std::printf("  the search alone %5.1f instructions per cell (target at most 135: %s)",
-                search_alone / visited, verdict(search_alone / visited <= 135));
+            std::printf("  the search alone %5.1f (target at most 135: %s)", search_alone / visited,
+                verdict(search_alone / visited <= 135));
         // The literal search reaches no further than size 7 in practice.
         if (size == 5 || size == 7)
             std::printf("  literal search %12.0f", cells_visited("knight_tours_literal_counting", input, first));

@@ -4,12 +4,15 @@
 //
 //   node bench/web_benchmark.mjs SITE LINUX_PROGRAMS [--runs N] [--memory-minutes M]
 //
-//   1. knight_tours, size 6 whole, its output taken as a file inside the page, against
-//      the Linux build writing into a pipe that cat empties (target: at most 2.5 times);
+//   1. knight_tours, size 6 whole, and fibonacci 25, each with its output taken as a
+//      file inside the page, against the Linux build writing into a pipe that cat
+//      empties (targets: at most 0.75 times);
 //   2. knight_tours, size 6 whole, into the page's terminal, and
 //   3. fibonacci 25 into the page's terminal, each against the Linux build at a
 //      pseudo-terminal of tmux, 80 by 24 (targets: at most 4 times);
-//   4. the page's memory (its renderer process, resident) after M minutes of size 8
+//   4. where the page's time goes in one profiled run of size 6 with its output as a
+//      file: WebAssembly, JavaScript and the rest;
+//   5. the page's memory (its renderer process, resident) after M minutes of size 8
 //      into the terminal, against its memory after the first second (target: at most
 //      64 MB more); all of the browser's renderers beside it.
 // The runs of a pair alternate, N of each (5 by default); each figure is the median. A
@@ -115,13 +118,39 @@ async function pair(title, target, linuxRun, webRunOnce) {
 
 console.log(`Medians of ${runs} alternating runs of each, on ${os.cpus().length} processors.`);
 if (runs > 0) {
-await pair("knight_tours 6, whole, output as a file in the page / through a pipe on Linux", 2.5,
+await pair("knight_tours 6, whole, output as a file in the page / through a pipe on Linux", 0.75,
   () => linuxThroughPipe("knight_tours", "6"), () => webRun("knight_tours", "6", true));
+await pair("fibonacci 25, output as a file in the page / through a pipe on Linux", 0.75,
+  () => linuxThroughPipe("fibonacci", "25"), () => webRun("fibonacci", "25", true));
 await pair("knight_tours 6, whole, into the terminal of the page / of tmux on Linux", 4,
   () => linuxAtTerminal("knight_tours", "6"), () => webRun("knight_tours", "6", false));
 await pair("fibonacci 25 into the terminal of the page / of tmux on Linux", 4,
   () => linuxAtTerminal("fibonacci", "25"), () => webRun("fibonacci", "25", false));
 }
+
+// ---- Where the page's time goes ----
+
+// One run of size 6 with its output as a file, under Chromium's sampling profiler: the
+// time of the samples in the programs' WebAssembly, in JavaScript (the page's scripts
+// and the module's glue), and the rest (the collector, the browser's own work).
+async function timeSplit() {
+  const session = await page.context().newCDPSession(page);
+  await session.send("Profiler.enable");
+  await session.send("Profiler.setSamplingInterval", {interval: 100});
+  await session.send("Profiler.start");
+  await webRun("knight_tours", "6", true);
+  const {profile} = await session.send("Profiler.stop");
+  const kinds = new Map(profile.nodes.map(({id, callFrame}) => {
+    const wasm = callFrame.url.startsWith("wasm://") || /^\$?wasm-function/.test(callFrame.functionName);
+    return [id, wasm ? "WebAssembly" : callFrame.url.endsWith(".js") ? "JavaScript" : "the rest"];
+  }));
+  const spent = {"WebAssembly": 0, "JavaScript": 0, "the rest": 0};
+  profile.samples.forEach((id, i) => { spent[kinds.get(id)] += profile.timeDeltas[i] / 1000; });
+  console.log("knight_tours 6, output as a file in the page, one profiled run: "
+    + Object.entries(spent).map(([kind, ms]) => kind + " " + ms.toFixed(0) + " ms").join(", "));
+}
+if (runs > 0)
+  await timeSplit();
 
 // ---- The page's memory while size 8 streams ----
 

@@ -295,10 +295,9 @@ class ConsoleRun {
 
   // What the run has written so far: bytes, lines, tours.
   progress() {
-    if (this.counted < this.file.size) {
-      this.count.add(this.file.bytes, this.counted, this.file.size);
-      this.counted = this.file.size;
-    }
+    for (const piece of this.file.pieces(this.counted))
+      this.count.add(piece, 0, piece.length);
+    this.counted = this.file.size;
     return this.count;
   }
 

@@ -350,7 +350,7 @@ element("download").addEventListener("click", () => {
   if (run === null)
     return;
   const link = document.createElement("a");
-  link.href = URL.createObjectURL(new Blob([run.output()], {type: "application/octet-stream"}));
+  link.href = URL.createObjectURL(new Blob([...run.file.pieces()], {type: "application/octet-stream"}));
   link.download = run.name + "-output.txt";
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 1000);
@@ -358,7 +358,7 @@ element("download").addEventListener("click", () => {
 
 // The bytes as text, every control byte named: a line end shows as \r\n and ends the
 // line of the view.
-function visibleBytes(bytes, limit) {
+function visibleBytes(bytes, limit, size) {
   const names = {8: "\\b", 9: "\\t", 10: "\\n\n", 13: "\\r", 26: "\\x1A", 92: "\\\\"};
   let text = "";
   for (const byte of bytes.subarray(0, limit)) {
@@ -369,8 +369,8 @@ function visibleBytes(bytes, limit) {
     else
       text += String.fromCharCode(byte);
   }
-  if (bytes.length > limit)
-    text += "\n... and " + (bytes.length - limit).toLocaleString("en") + " bytes more; download them all.";
+  if (size > limit)
+    text += "\n... and " + (size - limit).toLocaleString("en") + " bytes more; download them all.";
   return text;
 }
 
@@ -379,7 +379,8 @@ element("view").addEventListener("click", (event) => {
   view.hidden = !view.hidden;
   event.target.setAttribute("aria-expanded", String(!view.hidden));
   if (!view.hidden && run !== null)
-    view.textContent = visibleBytes(run.output(), 1 << 16);
+    view.textContent = visibleBytes(run.file.pieces(0, Math.min(run.file.size, 1 << 16)).next().value
+      ?? new Uint8Array(0), 1 << 16, run.file.size);
 });
 
 showAddress();

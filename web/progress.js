@@ -4,6 +4,26 @@
 
 const tourTitleEnd = new TextEncoder().encode(". reseni\r\n");
 
+// The LF bytes of bytes: four at a time where they are aligned, each word's bytes
+// that equal 10 found at once (a byte is 0 after the XOR exactly when it was 10).
+function countLineFeeds(bytes) {
+  let count = 0;
+  let at = 0;
+  const head = Math.min(bytes.length, (4 - (bytes.byteOffset & 3)) & 3);
+  for (; at < head; ++at)
+    count += bytes[at] === 10 ? 1 : 0;
+  const words = new Int32Array(bytes.buffer, bytes.byteOffset + at, (bytes.length - at) >> 2);
+  for (let i = 0; i < words.length; ++i) {
+    const x = words[i] ^ 0x0a0a0a0a;
+    const zero = ~(((x & 0x7f7f7f7f) + 0x7f7f7f7f) | x | 0x7f7f7f7f);
+    if (zero !== 0)
+      count += (((zero >>> 7) * 0x01010101) >>> 24);
+  }
+  for (at += words.length << 2; at < bytes.length; ++at)
+    count += bytes[at] === 10 ? 1 : 0;
+  return count;
+}
+
 class OutputCount {
   constructor(countTours) {
     this.bytes = 0;
@@ -18,8 +38,7 @@ class OutputCount {
   add(bytes, from, end) {
     const piece = bytes.subarray(from, end);
     this.bytes += piece.length;
-    for (let at = piece.indexOf(10); at >= 0; at = piece.indexOf(10, at + 1))
-      ++this.lines;
+    this.lines += countLineFeeds(piece);
     if (!this.countTours)
       return;
     let at = this.matched > 0 ? this.goOn(piece, 0, piece.length, this.matched) : 0;
