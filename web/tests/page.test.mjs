@@ -80,6 +80,22 @@ async function answerKnightTours(answer) {
   return page;
 }
 
+// The Ctrl-C key clicked: the run must end with 255 within 200 ms of it.
+async function endsWithin200msOfCtrlC(page) {
+  const took = await page.evaluate(() => new Promise((resolve) => {
+    const pressed = performance.now();
+    const watch = setInterval(() => {
+      if (run.status !== null) {
+        clearInterval(watch);
+        resolve(performance.now() - pressed);
+      }
+    }, 1);
+    document.getElementById("key-ctrl-c").click();
+  }));
+  assert.equal(await statusOf(page), 255);
+  assert.ok(took < 200, "Ctrl-C took " + took + " ms");
+}
+
 const ended = (page) => until(page, status, (text) => / ended with status \d+/.test(text));
 const statusOf = async (page) => Number((await ended(page)).match(/ended with status (\d+)/)[1]);
 
@@ -151,18 +167,7 @@ describe("Ctrl-C", () => {
     const page = await answerKnightTours("7");
     await page.waitForTimeout(2000);
     assert.match(await progress(page), /^[\d,]+ tours found, [\d,]+ bytes written, [\d,]+ lines, [\d.]+ s$/);
-    const took = await page.evaluate(() => new Promise((resolve) => {
-      const pressed = performance.now();
-      const watch = setInterval(() => {
-        if (run.status !== null) {
-          clearInterval(watch);
-          resolve(performance.now() - pressed);
-        }
-      }, 1);
-      document.getElementById("key-ctrl-c").click();
-    }));
-    assert.equal(await statusOf(page), 255);
-    assert.ok(took < 200, "Ctrl-C took " + took + " ms");
+    await endsWithin200msOfCtrlC(page);
   });
 
   test("a second program after the first", async () => {
@@ -671,18 +676,7 @@ describe("programs that cannot be started, files that cannot be read", () => {
     await page.setInputFiles("#answers-file", answers);
     await page.click("a[href='#knight_tours']");
     await until(page, () => page.evaluate(() => run?.answersRead ?? 0), (read) => read > 0);
-    const took = await page.evaluate(() => new Promise((resolve) => {
-      const pressed = performance.now();
-      const watch = setInterval(() => {
-        if (run.status !== null) {
-          clearInterval(watch);
-          resolve(performance.now() - pressed);
-        }
-      }, 1);
-      document.getElementById("key-ctrl-c").click();
-    }));
-    assert.equal(await statusOf(page), 255);
-    assert.ok(took < 200, "Ctrl-C took " + took + " ms");
+    await endsWithin200msOfCtrlC(page);
   });
 });
 
