@@ -439,6 +439,12 @@ describe("browsers without an idle callback (Safari, iOS)", () => {
 });
 
 describe("the manual page", () => {
+  // The dialog closed (its close event comes in a task of its own), the focus on the
+  // terminal again.
+  const untilTheTerminalHasTheKeys = (page) => until(page, () => page.evaluate(() =>
+    !document.getElementById("manual").open && document.activeElement === document.querySelector(".xterm-helper-textarea")),
+  (back) => back, 5);
+
   test("over the terminal at 1366x768: a dialog that Escape closes, the terminal focused again", async () => {
     const page = await open("fibonacci", {viewport: {width: 1366, height: 768}});
     await until(page, screen, (text) => text.endsWith("Zadejte N:"));
@@ -453,8 +459,7 @@ describe("the manual page", () => {
     assert.equal(shown.expanded, "true");
     assert.match(shown.text, /fibonacci/);
     await page.keyboard.press("Escape");
-    assert.ok(await page.evaluate(() => !document.getElementById("manual").open
-      && document.activeElement === document.querySelector(".xterm-helper-textarea")));
+    await untilTheTerminalHasTheKeys(page);
     await page.keyboard.type("3");
     await page.keyboard.press("Enter");
     assert.equal(await statusOf(page), 0);
@@ -470,7 +475,7 @@ describe("the manual page", () => {
     });
     assert.ok(!placed.modal && placed.left >= placed.terminalRight, JSON.stringify(placed));
     await page.click("#close-manual");
-    assert.ok(await page.evaluate(() => document.activeElement === document.querySelector(".xterm-helper-textarea")));
+    await untilTheTerminalHasTheKeys(page);
   });
 });
 
