@@ -17,6 +17,7 @@ bool start_console()
 {
     give_back_at_every_end(input);
     start_requests();
+    watch_stack_count(&console_detail::stack_in_use, stack_budget, console_detail::stack_limit.load());
     start_output(output_is_device());
     input.lf_ends_line = input_is_terminal();
     return true;

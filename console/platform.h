@@ -36,6 +36,11 @@ void start_platform(const RequestAnswer& answer);
 bool output_is_device();
 // Standard input is a terminal whose typed lines end with LF.
 bool input_is_terminal();
+// The stack budget in use as the guard counts it (the count at in_use, kept current at
+// every output operation), the budget and the count where a guard fails: a platform may
+// show the count beside the output as the program runs, read from the program's memory
+// and never through the output. Called once at start.
+void watch_stack_count(const int* in_use, int budget, int limit);
 
 // ---- Reading and writing ----
 

@@ -183,6 +183,9 @@ bool output_is_device() { return out_is_device; }
 
 bool input_is_terminal() { return in_is_terminal; }
 
+// Nothing here shows the stack count.
+void watch_stack_count(const int*, int, int) {}
+
 // ---- Reading and writing ----
 
 Transfer read_input(unsigned char* bytes, int size)

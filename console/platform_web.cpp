@@ -21,6 +21,8 @@ int console_write(const unsigned char* bytes, int size);  // how many, or write_
 int console_request();                                    // the request noted, or 0
 double console_now();                                     // milliseconds
 unsigned console_code_start();                            // where the module's code begins
+// Where the stack count is, which the page reads at each write.
+void console_watch_stack(const int* in_use, int budget, int limit);
 [[noreturn]] void console_exit(int status);
 }
 
@@ -56,6 +58,9 @@ bool output_is_device() { return out_is_device; }
 
 // A typed line ends with CR LF, as the byte rules want.
 bool input_is_terminal() { return false; }
+
+// The page reads the count at each write, beside the bytes written.
+void watch_stack_count(const int* in_use, int budget, int limit) { console_watch_stack(in_use, budget, limit); }
 
 // ---- Reading and writing ----
 

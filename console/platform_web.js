@@ -22,16 +22,26 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Where the stack count is, in the module's 32-bit words: the page is given it at each
+  // write. The console learns the budget and the count where a guard fails.
+  $console_stack: {at: 0},
+  console_watch_stack__deps: ["$console_stack"],
+  console_watch_stack: function (inUse, budget, limit) {
+    console_stack.at = inUse >> 2;
+    Module.console.stackBudget?.(budget, limit);
+  },
+
   // How many bytes the console took (it takes all or, taking the output as a file
-  // that is full, none: -2); the page's turn comes when the console asks for it. The
-  // program calls this again when it goes on after the turn: then the count saved is
-  // given back, and nothing is written twice. No function is made here: one that used
-  // this call's values would make every write allocate a place to keep them.
-  console_write__deps: ["$console_turn_after"],
+  // that is full, none: -2), told the stack count with them; the page's turn comes
+  // when the console asks for it. The program calls this again when it goes on after
+  // the turn: then the count saved is given back, and nothing is written twice. No
+  // function is made here: one that used this call's values would make every write
+  // allocate a place to keep them.
+  console_write__deps: ["$console_turn_after", "$console_stack"],
   console_write: function (bytes, size) {
     if (Asyncify.state !== Asyncify.State.Normal)
       return Asyncify.handleAsync(async () => 0);
-    const taken = Module.console.write(HEAPU8, bytes, size);
+    const taken = Module.console.write(HEAPU8, bytes, size, HEAP32[console_stack.at]);
     return Module.console.turnDue() ? console_turn_after(taken) : taken;
   },
 

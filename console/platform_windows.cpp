@@ -192,6 +192,9 @@ bool output_is_device() { return out_is_device; }
 // A console in line-input mode ends a typed line with CR LF, as the byte rules want.
 bool input_is_terminal() { return false; }
 
+// Nothing here shows the stack count.
+void watch_stack_count(const int*, int, int) {}
+
 // ---- Reading and writing ----
 
 namespace {
