@@ -67,8 +67,11 @@ class ProgramNotStarted extends Error {
 //   outputIsDevice: with no terminal and no file, whether the output that a test takes
 //     as from a pipe is a device (the page's console) or not (a pipe)
 //   onExit(status), onMessage(text): what the page shows outside the program's bytes
+//   watcher: who draws the run (pictures.js), or null: told of each write with the
+//     stack count in use at it, of each piece the terminal is given and of each read
 class ConsoleRun {
-  constructor({name, script, terminal, answers, outputAsFile, outputIsDevice = !outputAsFile, onExit, onMessage}) {
+  constructor({name, script, terminal, answers, outputAsFile, outputIsDevice = !outputAsFile, onExit, onMessage,
+    watcher = null}) {
     this.name = name;
     this.script = script || "programs/" + name + ".js";
     this.terminal = terminal;
@@ -79,6 +82,7 @@ class ConsoleRun {
     this.onExit = onExit || (() => {});
     this.onChange = null;   // who waits for the program to write or end
     this.onMessage = onMessage || (() => {});
+    this.watcher = watcher;
     this.editor = new LineEditor(consoleLimits.typedLine,
       () => this.onMessage("A typed line holds at most " + consoleLimits.typedLine + " bytes; the rest is cut."));
     this.typed = [];          // bytes of the lines typed, delivered and not read
@@ -95,7 +99,7 @@ class ConsoleRun {
     this.file = new OutputFile();  // the output kept, as a file or for a test
     this.counted = 0;              // bytes of it that the count has seen
     this.feed = terminal !== null && !outputAsFile
-      ? new TerminalFeed(terminal, (bytes, from, end) => this.count.add(bytes, from, end)) : null;
+      ? new TerminalFeed(terminal, (bytes, from, end) => this.passed(bytes, from, end)) : null;
     this.lastTurn = performance.now();
     this.writesUnclocked = 0;
     this.started = performance.now();
@@ -130,7 +134,8 @@ class ConsoleRun {
       outputIsDevice: this.outputIsDevice,
       started: () => this.startedUp?.(),
       read: (size) => this.read(size),
-      write: (memory, at, size) => this.write(memory, at, size),
+      write: (memory, at, size, inUse) => this.write(memory, at, size, inUse),
+      stackBudget: (budget, limit) => this.watcher?.budget(budget, limit),
       turnDue: () => this.turnDue(),
       turn: () => this.turn(),
       request: () => this.takeRequest(),
@@ -163,6 +168,7 @@ class ConsoleRun {
       return null;
     const piece = this.answers.subarray(this.answersRead, this.answersRead + size);
     this.answersRead += piece.length;
+    this.watcher?.read(piece);
     return piece;
   }
 
@@ -179,7 +185,9 @@ class ConsoleRun {
       const lineEnd = this.typed.indexOf(10);
       const size = Math.min(waiting.size, lineEnd < 0 ? this.typed.length : lineEnd + 1);
       this.waitingRead = null;
-      waiting.resolve(Uint8Array.from(this.typed.splice(0, size)));
+      const line = Uint8Array.from(this.typed.splice(0, size));
+      this.watcher?.read(line);
+      waiting.resolve(line);
     } else if (this.typedToEnd) {
       this.waitingRead = null;
       waiting.resolve(null);
@@ -223,10 +231,12 @@ class ConsoleRun {
   // ---- Standard output ----
 
   // The size bytes of memory from at, which the run copies and does not keep: a short
-  // write makes no object, however many a program makes.
-  write(memory, at, size) {
+  // write makes no object, however many a program makes. inUse: the stack budget in
+  // use as the program wrote them.
+  write(memory, at, size, inUse) {
     if (this.stopped)
       return size;
+    this.watcher?.wrote(memory, at, size, inUse);
     if (this.feed !== null) {
       this.feed.hold(memory, at, size);
     } else {
@@ -238,6 +248,12 @@ class ConsoleRun {
     }
     this.changed();
     return size;
+  }
+
+  // A piece of the output on its way to the terminal, given or skipped.
+  passed(bytes, from, end) {
+    this.count.add(bytes, from, end);
+    this.watcher?.passed(bytes, from, end);
   }
 
   // Whether the output's reader is behind, so that the program must wait: the terminal

@@ -15,7 +15,14 @@ const roomBesideTerminal = window.matchMedia("(min-width: 100rem)");
 // line's: the font shrinks to fit them where the box is narrow.
 const leastColumns = 44;
 const fontSizes = {largest: 15, smallest: 8};
+// Light or dark as the rest of the page is, and the pictures with it.
+const darkLook = window.matchMedia("(prefers-color-scheme: dark)");
+const terminalLooks = {
+  light: {background: "#ffffff", foreground: "#1b1b1b", cursor: "#1b1b1b", selectionBackground: "#b5d5ff"},
+  dark: {background: "#000000", foreground: "#e6e6e1", cursor: "#e6e6e1", selectionBackground: "#44475a"},
+};
 const terminal = new Terminal({
+  theme: darkLook.matches ? terminalLooks.dark : terminalLooks.light,
   scrollback: 1000,  // the terminal keeps its last lines only, however long a run
   cols: 80,
   rows: 24,
@@ -47,6 +54,9 @@ function fitTerminal() {
   }
 }
 new ResizeObserver(() => fitTerminal()).observe(element("terminal"));
+darkLook.addEventListener("change", () => {
+  terminal.options.theme = darkLook.matches ? terminalLooks.dark : terminalLooks.light;
+});
 fitTerminal();
 
 // ---- The list of programs ----
@@ -84,6 +94,7 @@ narrowScreen.addEventListener("change", () => foldList(run !== null));
 
 let run = null;
 let progressTimer = null;
+const pictures = new Pictures(element("pictures"), element("pictures-shown"));
 
 function say(text) {
   element("status").textContent = text;
@@ -122,6 +133,7 @@ function ended(finished, status) {
     return;
   stopProgress();
   showProgress();
+  pictures.ended(status);
   say(finished.name + " ended with status " + status + ": " + statusMeaning(finished.name, status)
     + ". Run it again, or pick another.");
   if (finished.outputAsFile) {
@@ -160,6 +172,7 @@ function showAddress() {
   element("run").disabled = shown === null;
   if (shown === null) {
     endRun();
+    pictures.drop();
     element("program-name").textContent = "Pick a program";
     element("program-summary").textContent = "";
     say("");
@@ -231,6 +244,7 @@ async function startProgram(name, linkAnswers = []) {
     outputAsFile,
     onExit: (status) => ended(started, status),
     onMessage: (text) => note(text),
+    watcher: pictures.watch(name, outputAsFile),
   });
   run = started;
   progressTimer = setInterval(showProgress, 250);

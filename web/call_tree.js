@@ -1,0 +1,322 @@
+// The calls of a traced routine, from its call trace lines ("Volana fukce NAME(ARGS)")
+// and the stack count in use at each: a line's caller is the latest earlier line
+// written at least one call's charge lower (the rise from the first line to the
+// second, its call). A lower count alone would not do: a call made while its caller
+// holds a partial result pending is charged those bytes too, and so stands higher than
+// the calls that its caller made before it. The first calls are kept as a tree, drawn with the path
+// of calls still open and, for a tree, each call of an argument already seen marked as
+// work done again; a learner steps through them at his own pace, or lets them play.
+// Past what can be drawn legibly only the calls of each argument are counted.
+"use strict";
+
+const traceLineStart = "Volana fukce ";
+
+class CallTree {
+  constructor(limit = 2000) {
+    this.limit = limit;
+    this.parent = new Int32Array(limit);
+    this.depth = new Int32Array(limit);
+    this.argument = new Int32Array(limit);
+    this.repeated = new Uint8Array(limit);
+    this.labels = [];
+    this.calls = 0;
+    this.counts = new Uint32Array(65536);  // calls of each last argument, 0 to 65535
+    this.largestArgument = 0;
+    this.openNodes = new Int32Array(limit);
+    this.openInUse = new Int32Array(limit);
+    this.open = 0;
+    this.callCharge = 1;
+  }
+
+  get recorded() {
+    return Math.min(this.calls, this.limit);
+  }
+
+  get tooLarge() {
+    return this.calls > this.limit;
+  }
+
+  // A write of the program, made with inUse bytes of the budget in use: a trace line
+  // is one write of its own.
+  wrote(memory, at, size, inUse) {
+    if (size < traceLineStart.length + 4 || memory[at] !== 86 || memory[at + 6] !== 32 || memory[at + 12] !== 32
+      || memory[at + size - 1] !== 10 || memory[at + size - 2] !== 13 || memory[at + size - 3] !== 41)
+      return;
+    let value = 0;
+    let scale = 1;
+    for (let i = at + size - 4; i > at && memory[i] >= 48 && memory[i] <= 57; --i, scale *= 10)
+      value += (memory[i] - 48) * scale;
+    if (value > 65535)
+      return;
+    ++this.counts[value];
+    if (value > this.largestArgument)
+      this.largestArgument = value;
+    if (this.calls++ < this.limit)
+      this.record(this.calls - 1, memory, at, size, inUse, value);
+  }
+
+  record(node, memory, at, size, inUse, value) {
+    if (node === 1)
+      this.callCharge = Math.max(1, inUse - this.openInUse[0]);
+    while (this.open > 0 && this.openInUse[this.open - 1] > inUse - this.callCharge)
+      --this.open;
+    this.parent[node] = this.open > 0 ? this.openNodes[this.open - 1] : -1;
+    this.depth[node] = this.open;
+    this.openNodes[this.open] = node;
+    this.openInUse[this.open] = inUse;
+    ++this.open;
+    this.argument[node] = value;
+    this.repeated[node] = this.counts[value] > 1 ? 1 : 0;
+    let label = "";
+    for (let i = at + traceLineStart.length; i < at + size - 2; ++i)
+      label += String.fromCharCode(memory[i]);
+    this.labels.push(label);
+  }
+
+  // The calls open when node began: node and its callers, from the first.
+  pathTo(node) {
+    const path = [];
+    for (let at = node; at >= 0; at = this.parent[at])
+      path.unshift(at);
+    return path;
+  }
+}
+
+// The tree drawn in box: each call a row in the order the calls began, below its
+// caller and, for a tree, indented under it (layout "tree"), or each below the one
+// before (layout "chain"); with the steps' controls, the counts of each argument, and
+// the calls as a nested list while they are few.
+class CallTreeView {
+  constructor(box, tree, layout) {
+    this.tree = tree;
+    this.layout = layout;
+    this.drawn = 0;
+    this.step = -1;
+    this.following = true;  // the step follows the latest call until the learner steps
+    this.openPath = [];
+    this.timer = null;
+    this.rowHeight = 22;
+    this.nodes = [];
+    box.replaceChildren();
+    box.append(htmlElement("h3", {}, layout === "tree" ? "The tree of calls" : "The chain of calls"));
+    this.summary = htmlElement("p", {class: "picture-summary"});
+    this.controls = htmlElement("div", {class: "steps", role: "group", "aria-label": "Steps through the calls"});
+    this.back = htmlElement("button", {type: "button"}, "Back");
+    this.play = htmlElement("button", {type: "button", "aria-pressed": "false"}, "Play");
+    this.forward = htmlElement("button", {type: "button"}, "Forward");
+    this.speed = htmlElement("select", {"aria-label": "Calls a second"});
+    for (const perSecond of [1, 2, 4, 8, 16, 32])
+      this.speed.append(htmlElement("option", {value: perSecond}, perSecond + " a second"));
+    this.speed.value = "4";
+    this.stepText = htmlElement("span", {class: "step-text"});
+    this.controls.append(this.back, this.play, this.forward, this.speed, this.stepText);
+    this.back.addEventListener("click", () => this.goTo(this.step - 1));
+    this.forward.addEventListener("click", () => this.goTo(this.step + 1));
+    this.play.addEventListener("click", () => this.playing() ? this.pause() : this.start());
+    this.speed.addEventListener("change", () => this.playing() && this.start());
+    this.frame = htmlElement("div", {class: "tree-frame", tabindex: "0",
+      "aria-label": "The calls drawn; the arrow keys step through them"});
+    this.frame.addEventListener("keydown", (event) => this.key(event));
+    this.svg = svgElement("svg", {class: "call-tree", "aria-hidden": "true", width: 0, height: 0});
+    this.frame.append(this.svg);
+    this.countsBox = htmlElement("div", {class: "call-counts"});
+    this.details = htmlElement("details", {class: "picture-text"});
+    this.details.append(htmlElement("summary", {}, "The calls as a list"));
+    this.list = htmlElement("div");
+    this.details.append(this.list);
+    this.details.addEventListener("toggle", () => this.drawList());
+    box.append(this.summary, this.controls, this.frame, this.countsBox, this.details);
+  }
+
+  key(event) {
+    const moves = {ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1};
+    if (event.key in moves) {
+      event.preventDefault();
+      this.goTo(this.step + moves[event.key]);
+    } else if (event.key === " ") {
+      event.preventDefault();
+      this.playing() ? this.pause() : this.start();
+    }
+  }
+
+  playing() {
+    return this.timer !== null;
+  }
+
+  // Plays from the step shown, or from the first call when the last is shown.
+  start() {
+    this.pause();
+    if (this.step >= this.tree.recorded - 1)
+      this.goTo(0);
+    this.play.textContent = "Pause";
+    this.play.setAttribute("aria-pressed", "true");
+    this.timer = setInterval(() => {
+      if (this.step >= this.tree.recorded - 1)
+        this.pause();
+      else
+        this.goTo(this.step + 1);
+    }, 1000 / Number(this.speed.value));
+  }
+
+  pause() {
+    clearInterval(this.timer);
+    this.timer = null;
+    this.play.textContent = "Play";
+    this.play.setAttribute("aria-pressed", "false");
+  }
+
+  stop() {
+    this.pause();
+  }
+
+  // Shows the calls up to node, node the latest begun and its callers still open.
+  goTo(node) {
+    const last = this.drawn - 1;
+    node = Math.max(Math.min(node, last), Math.min(0, last));
+    this.following = node === last && !this.playing();
+    for (let i = this.step + 1; i <= node; ++i)
+      this.nodes[i].classList.remove("later");
+    for (let i = node + 1; i <= this.step; ++i)
+      this.nodes[i].classList.add("later");
+    for (const open of this.openPath)
+      this.nodes[open].classList.remove("open", "current");
+    this.step = node;
+    this.openPath = node < 0 ? [] : this.tree.pathTo(node);
+    for (const open of this.openPath)
+      this.nodes[open].classList.add("open");
+    if (node >= 0) {
+      this.nodes[node].classList.add("current");
+      this.scrollTo(node);
+    }
+    this.showStep();
+  }
+
+  scrollTo(node) {
+    const top = node * this.rowHeight;
+    if (top < this.frame.scrollTop || top + this.rowHeight > this.frame.scrollTop + this.frame.clientHeight)
+      this.frame.scrollTop = Math.max(0, top - this.frame.clientHeight / 2);
+  }
+
+  showStep() {
+    const tree = this.tree;
+    this.back.disabled = this.step <= 0;
+    this.forward.disabled = this.step >= this.drawn - 1;
+    this.play.disabled = this.drawn < 2;
+    this.stepText.textContent = this.step < 0 ? "" : "Call " + (this.step + 1) + " of " + this.drawn + ": "
+      + tree.labels[this.step] + ", " + this.openPath.length + (this.openPath.length === 1 ? " call" : " calls")
+      + " open" + (tree.repeated[this.step] ? "; its argument was computed before" : "");
+  }
+
+  x(node) {
+    return this.layout === "tree" ? 4 + this.tree.depth[node] * 18 : 4;
+  }
+
+  // The calls recorded since the last drawing, added to it.
+  draw() {
+    const tree = this.tree;
+    if (tree.tooLarge) {
+      this.pause();
+      this.summary.textContent = tree.calls.toLocaleString("en") + " calls: more than the " + tree.limit.toLocaleString("en")
+        + " that can be drawn legibly, so the tree is not drawn; the counts and the budget plot go on.";
+      this.controls.hidden = true;
+      this.frame.hidden = true;
+      this.details.hidden = true;
+      this.drawCounts();
+      return;
+    }
+    let width = Number(this.svg.getAttribute("width"));
+    for (let node = this.drawn; node < tree.recorded; ++node) {
+      const group = this.drawNode(node);
+      this.svg.append(group);
+      this.nodes.push(group);
+      width = Math.max(width, this.x(node) + tree.labels[node].length * 8 + 16);
+    }
+    const added = this.drawn < tree.recorded;
+    this.drawn = tree.recorded;
+    this.svg.setAttribute("width", width);
+    this.svg.setAttribute("height", this.drawn * this.rowHeight + 4);
+    if (this.following && added)
+      this.goTo(this.drawn - 1);
+    this.summary.textContent = tree.calls.toLocaleString("en") + (tree.calls === 1 ? " call" : " calls")
+      + (this.layout === "tree" ? ", each below its caller and indented under it; a dashed call computes again"
+        + " an argument computed before." : ", each made by the one above it.");
+    this.showStep();
+    this.drawCounts();
+    this.drawList();
+  }
+
+  drawNode(node) {
+    const tree = this.tree;
+    const x = this.x(node);
+    const y = node * this.rowHeight + 2;
+    const group = svgElement("g", {class: "call" + (tree.repeated[node] ? " repeated" : ""),
+      "data-parent": tree.parent[node], "data-label": tree.labels[node]});
+    const parent = tree.parent[node];
+    if (parent >= 0) {
+      const fromX = this.x(parent) + 6;
+      const fromY = parent * this.rowHeight + 2 + this.rowHeight - 4;
+      group.append(svgElement("path", {class: "call-link",
+        d: "M" + fromX + " " + fromY + "V" + (y + (this.rowHeight - 4) / 2) + "H" + x}));
+    }
+    group.append(svgElement("rect", {x, y, rx: 4, width: tree.labels[node].length * 8 + 10, height: this.rowHeight - 4}));
+    const text = svgElement("text", {x: x + 5, y: y + this.rowHeight - 9});
+    text.textContent = tree.labels[node];
+    group.append(text);
+    return group;
+  }
+
+  // How often each argument was called, for a tree: the work done again counted.
+  drawCounts() {
+    if (this.layout !== "tree")
+      return;
+    const tree = this.tree;
+    const shownRows = 100;
+    const table = htmlElement("table");
+    table.append(htmlElement("caption", {}, "Calls of each argument"));
+    const head = htmlElement("tr");
+    head.append(htmlElement("th", {scope: "col"}, "Argument"), htmlElement("th", {scope: "col"}, "Calls"));
+    table.append(head);
+    let rows = 0;
+    let more = 0;
+    for (let value = tree.largestArgument; value >= 0; --value) {
+      if (tree.counts[value] === 0)
+        continue;
+      if (rows++ >= shownRows) {
+        ++more;
+        continue;
+      }
+      const row = htmlElement("tr");
+      row.append(htmlElement("td", {}, String(value)), htmlElement("td", {}, tree.counts[value].toLocaleString("en")));
+      table.append(row);
+    }
+    this.countsBox.replaceChildren(table);
+    if (more > 0)
+      this.countsBox.append(htmlElement("p", {}, "and " + more + " arguments more, each called once."));
+  }
+
+  // The calls as a nested list, made while the list is open and the calls are few.
+  drawList() {
+    if (!this.details.open)
+      return;
+    const tree = this.tree;
+    const listLimit = 200;
+    if (tree.recorded > listLimit) {
+      this.list.replaceChildren(htmlElement("p", {}, "The list is given for " + listLimit
+        + " calls at the most; the counts above say how often each argument was called."));
+      return;
+    }
+    const items = [];
+    const lists = [];
+    const top = htmlElement("ul");
+    for (let node = 0; node < tree.recorded; ++node) {
+      const item = htmlElement("li", {}, tree.labels[node] + (tree.repeated[node] ? " (computed before)" : ""));
+      const parent = tree.parent[node];
+      if (parent < 0)
+        top.append(item);
+      else
+        (lists[parent] ||= items[parent].appendChild(htmlElement("ul"))).append(item);
+      items.push(item);
+    }
+    this.list.replaceChildren(top);
+  }
+}

@@ -1,0 +1,114 @@
+// The picture pane: what the program of a run makes visible, drawn from what the run
+// gives the page (its writes with the stack count in use at each, the output as it
+// passes to the terminal, its reads), never from the programs' bytes changed. The
+// recursion programs get the stack budget plot and their calls; knight_tours its
+// tours; the text programs the bytes they read and write. Drawn a few times a second
+// while the run goes, and once more at its end.
+"use strict";
+
+const pictureKinds = {
+  knight_tours: "tours",
+  power_linear: "chain",
+  power_halving: "chain",
+  fibonacci: "tree",
+};
+const drawEveryMs = 250;
+
+class Pictures {
+  constructor(pane, shownSwitch) {
+    this.pane = pane;
+    this.shownSwitch = shownSwitch;
+    this.views = [];
+    this.watcher = null;
+    this.timer = null;
+    shownSwitch.addEventListener("change", () => this.showPane());
+    this.showPane();
+  }
+
+  get shown() {
+    return this.shownSwitch.checked;
+  }
+
+  showPane() {
+    this.pane.hidden = !this.shown;
+    if (!this.shown)
+      this.drop();
+    else if (this.views.length === 0)
+      this.say("The pictures of a run are drawn from the next run on.");
+  }
+
+  say(text) {
+    this.pane.querySelector(".pictures-body").replaceChildren(htmlElement("p", {class: "picture-summary"}, text));
+  }
+
+  // A new run of the program name: the watcher to give it, or null while the pane is
+  // hidden or the output is taken as a file (written in blocks, not an operation at a
+  // time).
+  watch(name, outputAsFile) {
+    this.drop();
+    if (!this.shown)
+      return null;
+    if (outputAsFile) {
+      this.say("The pictures are drawn for runs shown at the terminal; this run's output is taken as a file.");
+      return null;
+    }
+    const body = this.pane.querySelector(".pictures-body");
+    body.replaceChildren();
+    const box = () => body.appendChild(htmlElement("div", {class: "picture"}));
+    const kind = pictureKinds[name] ?? "bytes";
+    const watcher = {budget: () => {}, wrote: () => {}, passed: () => {}, read: () => {}};
+    if (kind === "tours") {
+      const record = new TourRecord();
+      watcher.passed = (bytes, from, end) => record.passed(bytes, from, end);
+      this.views = [new TourBoardView(box(), record)];
+    } else if (kind === "bytes") {
+      const rows = new ByteRows();
+      watcher.wrote = (memory, at, size) => rows.wrote(memory, at, size);
+      watcher.read = (bytes) => rows.read(bytes);
+      this.views = [new ByteRowsView(box(), rows)];
+    } else {
+      const plot = new StackPlot();
+      const tree = new CallTree();
+      watcher.budget = (budget, limit) => plot.setBudget(budget, limit);
+      watcher.wrote = (memory, at, size, inUse) => {
+        plot.add(inUse);
+        tree.wrote(memory, at, size, inUse);
+      };
+      this.views = [new StackPlotView(box(), plot), new CallTreeView(box(), tree, kind)];
+    }
+    this.watcher = watcher;
+    this.timer = setInterval(() => this.draw(), drawEveryMs);
+    this.draw();
+    return watcher;
+  }
+
+  draw() {
+    for (const view of this.views)
+      view.draw();
+  }
+
+  // The run has ended with status: drawn once more, and no longer while nothing comes.
+  ended(status) {
+    if (this.watcher === null)
+      return;
+    clearInterval(this.timer);
+    this.timer = null;
+    for (const view of this.views)
+      view.endWith?.(status);
+    this.draw();
+  }
+
+  // The pictures of the run before are dropped: their drawing stops.
+  drop() {
+    clearInterval(this.timer);
+    this.timer = null;
+    for (const view of this.views)
+      view.stop?.();
+    this.views = [];
+    if (this.watcher !== null) {
+      this.watcher.wrote = this.watcher.passed = this.watcher.read = this.watcher.budget = () => {};
+      this.watcher = null;
+    }
+    this.say("");
+  }
+}

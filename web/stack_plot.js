@@ -1,0 +1,207 @@
+// The stack budget in use over a run, as the library's own guard counts it at each of
+// the program's output operations: a plot of a fixed number of columns, each keeping
+// the least and the most of the operations it covers. When the columns are full, each
+// two become one, so that the plot's memory stays the same however long the run.
+"use strict";
+
+const svgNamespace = "http://www.w3.org/2000/svg";
+
+function svgElement(name, attributes = {}) {
+  const made = document.createElementNS(svgNamespace, name);
+  for (const [key, value] of Object.entries(attributes))
+    made.setAttribute(key, value);
+  return made;
+}
+
+function htmlElement(name, attributes = {}, text = "") {
+  const made = document.createElement(name);
+  for (const [key, value] of Object.entries(attributes))
+    made.setAttribute(key, value);
+  made.textContent = text;
+  return made;
+}
+
+class StackPlot {
+  constructor(columns = 512) {
+    this.least = new Int32Array(columns);
+    this.most = new Int32Array(columns);
+    this.filled = 0;      // columns complete
+    this.inColumn = 0;    // operations in the column being filled
+    this.span = 1;        // operations a column covers
+    this.operations = 0;
+    this.last = 0;
+    this.peak = 0;
+    this.budget = 16384;  // as the program tells at its start
+    this.limit = 16384;
+  }
+
+  setBudget(budget, limit) {
+    this.budget = budget;
+    this.limit = limit;
+  }
+
+  // The count in use at one more operation.
+  add(inUse) {
+    if (this.inColumn === 0) {
+      if (this.filled === this.least.length)
+        this.halve();
+      this.least[this.filled] = inUse;
+      this.most[this.filled] = inUse;
+    } else {
+      if (inUse < this.least[this.filled])
+        this.least[this.filled] = inUse;
+      if (inUse > this.most[this.filled])
+        this.most[this.filled] = inUse;
+    }
+    if (++this.inColumn === this.span) {
+      this.inColumn = 0;
+      ++this.filled;
+    }
+    ++this.operations;
+    this.last = inUse;
+    if (inUse > this.peak)
+      this.peak = inUse;
+  }
+
+  halve() {
+    const half = this.least.length >> 1;
+    for (let i = 0; i < half; ++i) {
+      this.least[i] = Math.min(this.least[2 * i], this.least[2 * i + 1]);
+      this.most[i] = Math.max(this.most[2 * i], this.most[2 * i + 1]);
+    }
+    this.filled = half;
+    this.span *= 2;
+  }
+
+  // The columns drawn: those complete and the one being filled.
+  columns() {
+    const count = this.filled + (this.inColumn > 0 ? 1 : 0);
+    const shown = [];
+    for (let i = 0; i < count; ++i)
+      shown.push({from: i * this.span + 1, to: Math.min((i + 1) * this.span, this.operations),
+        least: this.least[i], most: this.most[i]});
+    return shown;
+  }
+}
+
+// The plot drawn in box: the budget from 0 to its size upwards, the operations along,
+// the part kept for the library above the guard's limit shaded; with its numbers in a
+// table beside it for who cannot see it.
+class StackPlotView {
+  constructor(box, plot) {
+    this.plot = plot;
+    this.ending = null;
+    this.height = 200;
+    box.replaceChildren();
+    box.append(htmlElement("h3", {}, "The stack budget in use"));
+    this.summary = htmlElement("p", {class: "picture-summary"});
+    const frame = htmlElement("div", {class: "plot-frame"});
+    this.scale = htmlElement("div", {class: "plot-scale", "aria-hidden": "true"});
+    this.svg = svgElement("svg", {class: "stack-plot", viewBox: "0 0 1 200", preserveAspectRatio: "none",
+      role: "img", "aria-label": "The stack budget in use over the run; its numbers are in the table below"});
+    this.reserve = svgElement("rect", {class: "plot-reserve", x: 0, width: 1});
+    this.limitLine = svgElement("line", {class: "plot-limit", x1: 0, x2: 1, "vector-effect": "non-scaling-stroke"});
+    this.band = svgElement("path", {class: "plot-band", "vector-effect": "non-scaling-stroke"});
+    this.line = svgElement("polyline", {class: "plot-line", "vector-effect": "non-scaling-stroke"});
+    this.end = svgElement("line", {class: "plot-end", "vector-effect": "non-scaling-stroke"});
+    this.svg.append(this.reserve, this.limitLine, this.band, this.line, this.end);
+    frame.append(this.scale, this.svg);
+    this.details = htmlElement("details", {class: "picture-text"});
+    this.details.append(htmlElement("summary", {}, "The numbers behind the plot"));
+    this.table = htmlElement("table");
+    this.details.append(this.table);
+    this.details.addEventListener("toggle", () => this.drawTable());
+    box.append(this.summary, frame, this.details);
+  }
+
+  // The plot's top: the whole budget once a run comes near it, otherwise a round
+  // number above the most in use, so that a run that uses little still shows its shape.
+  top() {
+    const plot = this.plot;
+    if (plot.peak * 4 > plot.budget)
+      return plot.budget;
+    const wanted = Math.max(plot.peak * 1.25, 16);
+    const step = 10 ** Math.floor(Math.log10(wanted));
+    return Math.ceil(wanted / step) * step;
+  }
+
+  y(bytes) {
+    return this.height * (1 - bytes / this.scaleTop);
+  }
+
+  // The run has ended with status: where it ended by the guard, the end is marked.
+  endWith(status) {
+    this.ending = status;
+  }
+
+  draw() {
+    const plot = this.plot;
+    const columns = plot.columns();
+    const width = Math.max(columns.length, 1);
+    this.scaleTop = this.top();
+    const wholeBudget = this.scaleTop === plot.budget;
+    this.svg.setAttribute("viewBox", "0 0 " + width + " " + this.height);
+    const limitY = this.y(plot.limit);
+    for (const shown of [this.reserve, this.limitLine])
+      shown.setAttribute("visibility", wholeBudget ? "visible" : "hidden");
+    this.reserve.setAttribute("y", 0);
+    this.reserve.setAttribute("width", width);
+    this.reserve.setAttribute("height", Math.max(0, limitY));
+    this.limitLine.setAttribute("x2", width);
+    this.limitLine.setAttribute("y1", limitY);
+    this.limitLine.setAttribute("y2", limitY);
+    let path = "";
+    let points = "";
+    columns.forEach((column, i) => {
+      points += (i + 0.5) + "," + this.y(column.most).toFixed(2) + " ";
+      const top = this.y(column.most);
+      const bottom = Math.max(this.y(column.least), top + 0.8);  // a flat column still shows
+      path += "M" + (i + 0.5) + " " + top.toFixed(2) + "V" + bottom.toFixed(2);
+    });
+    this.band.setAttribute("d", path);
+    this.line.setAttribute("points", points);
+    this.band.setAttribute("stroke-width", Math.max(1, Math.min(6, 512 / width)).toString());
+    this.end.setAttribute("visibility", this.ending === 202 ? "visible" : "hidden");
+    this.end.setAttribute("x1", width - 0.5);
+    this.end.setAttribute("x2", width - 0.5);
+    this.end.setAttribute("y1", 0);
+    this.end.setAttribute("y2", this.height);
+    const labels = [htmlElement("span", {}, this.scaleTop + (wholeBudget ? " bytes: the budget" : " bytes"))];
+    if (wholeBudget)
+      labels.push(htmlElement("span", {class: "plot-limit-label", style: "top:" + (100 * limitY / this.height).toFixed(1) + "%"},
+        plot.limit + ": a guard fails"));
+    labels.push(htmlElement("span", {style: "bottom:0"}, "0"));
+    this.scale.replaceChildren(...labels);
+    this.summary.textContent = this.describe();
+    this.drawTable();
+  }
+
+  describe() {
+    const plot = this.plot;
+    const parts = [plot.operations.toLocaleString("en") + " output operations",
+      "now " + plot.last + " bytes in use", "at most " + plot.peak + " of the " + plot.budget
+      + " bytes, of which the guard lets the program use " + plot.limit];
+    let text = parts.join(", ") + ".";
+    if (this.ending === 202)
+      text += " The run ended with status 202 where the budget ran out: " + plot.last
+        + " bytes in use at its last operation, against the guard's limit of " + plot.limit + ".";
+    return text;
+  }
+
+  // The table is made only while it is open: as many rows as the plot has columns.
+  drawTable() {
+    if (!this.details.open)
+      return;
+    const head = htmlElement("tr");
+    for (const title of ["Operations", "Least bytes in use", "Most bytes in use"])
+      head.append(htmlElement("th", {scope: "col"}, title));
+    const rows = [head];
+    for (const column of this.plot.columns()) {
+      const row = htmlElement("tr");
+      row.append(htmlElement("td", {}, column.from === column.to ? String(column.from) : column.from + "-" + column.to),
+        htmlElement("td", {}, String(column.least)), htmlElement("td", {}, String(column.most)));
+      rows.push(row);
+    }
+    this.table.replaceChildren(...rows);
+  }
+}

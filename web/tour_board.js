@@ -1,0 +1,253 @@
+// The knight's tours of a run, read from its tour blocks as they pass to the terminal
+// ("K. reseni", then the board's lines, each cell the step at which the knight entered
+// it, three columns a cell): the first thousand kept and the latest, each checked
+// against the knight's rules before it is drawn as the board with the knight's path.
+"use strict";
+
+const tourHeader = /\r\n(\d+)\. reseni\r\n/g;
+const toursKept = 1000;
+
+// The tour of a block's board lines (after its header), or why they are none: each of
+// the N lines N cells of three columns, every step from 1 to N*N once, 1 in the corner,
+// and each step a knight's move from the one before.
+function readTourBoard(number, lines) {
+  const size = lines.length;
+  if (size < 1 || size > 8)
+    return {number, error: "a board of " + size + " lines"};
+  const cells = new Uint8Array(size * size);  // by row, then column: the step there
+  const place = new Int32Array(size * size + 1).fill(-1);  // the cell of each step
+  for (let row = 0; row < size; ++row) {
+    const line = lines[row];
+    if (line.length !== 3 * size || !/^( {0,2}\d{1,3})+$/.test(line))
+      return {number, error: "line " + (row + 1) + " is not " + size + " cells of three columns"};
+    for (let column = 0; column < size; ++column) {
+      const step = Number(line.slice(3 * column, 3 * column + 3));
+      if (!(step >= 1 && step <= size * size) || place[step] >= 0)
+        return {number, error: "step " + step + " is not a step of the tour, or comes twice"};
+      cells[row * size + column] = step;
+      place[step] = row * size + column;
+    }
+  }
+  if (place[1] !== 0)
+    return {number, error: "step 1 is not in the corner"};
+  for (let step = 2; step <= size * size; ++step) {
+    const from = place[step - 1];
+    const to = place[step];
+    const rows = Math.abs(Math.floor(from / size) - Math.floor(to / size));
+    const columns = Math.abs((from % size) - (to % size));
+    if (rows * columns !== 2)
+      return {number, error: "step " + step + " is no knight's move from step " + (step - 1)};
+  }
+  return {number, size, cells, place};
+}
+
+// A whole block's text, from its header on: the tour, or why it is none.
+function readTourBlock(text) {
+  const header = /^(\d+)\. reseni\r\n/.exec(text);
+  if (header === null)
+    return {number: 0, error: "no tour's header"};
+  const lines = text.slice(header[0].length).split("\r\n");
+  if (lines[lines.length - 1] === "")
+    lines.pop();
+  return readTourBoard(Number(header[1]), lines);
+}
+
+// The blocks in the output as it passes: a block is read once its board is whole (its
+// first line says how many lines it has), a piece's end kept for the next piece.
+class TourRecord {
+  constructor() {
+    this.kept = [];       // the first tours, by number
+    this.latest = null;   // the latest block read, a tour or not
+    this.blocks = 0;
+    this.rest = "";       // the end of the output that may begin a block
+    this.changed = false;
+  }
+
+  passed(bytes, from, end) {
+    // Once the first tours are kept, only the end of a piece can hold the latest block.
+    const tail = 1024;
+    let text;
+    if (this.kept.length < toursKept || end - from <= tail)
+      text = this.rest + latin1(bytes, from, end);
+    else
+      text = latin1(bytes, end - tail, end);
+    let kept = text.length;  // from where the text is kept for the next piece
+    let read = 0;
+    tourHeader.lastIndex = 0;
+    for (let match; (match = tourHeader.exec(text)) !== null;) {
+      const board = match.index + match[0].length;
+      const lines = this.boardLines(text, board);
+      if (lines === null) {
+        kept = match.index;  // the board goes on in the next piece
+        break;
+      }
+      this.take(readTourBoard(Number(match[1]), lines));
+      read = tourHeader.lastIndex = lines.end;
+    }
+    this.rest = text.slice(Math.max(read, Math.min(kept, text.length - 32), text.length - tail));
+  }
+
+  // The lines of a board that begins at from, as many as its first line has cells of
+  // three columns (lines.end: where they end), or null while they are not all there.
+  boardLines(text, from) {
+    const firstEnd = text.indexOf("\r\n", from);
+    if (firstEnd < 0)
+      return null;
+    const size = Math.max(1, Math.min(8, Math.round((firstEnd - from) / 3)));
+    const lines = [];
+    for (let at = from; lines.length < size; ) {
+      const lineEnd = text.indexOf("\r\n", at);
+      if (lineEnd < 0)
+        return null;
+      lines.push(text.slice(at, lineEnd));
+      at = lineEnd + 2;
+      lines.end = at;
+    }
+    return lines;
+  }
+
+  take(tour) {
+    ++this.blocks;
+    this.latest = tour;
+    this.changed = true;
+    if (tour.number === this.kept.length + 1 && this.kept.length < toursKept)
+      this.kept.push(tour);
+  }
+
+  // The tour of a number kept, or the latest.
+  tour(number) {
+    if (this.latest !== null && number === this.latest.number)
+      return this.latest;
+    return this.kept[number - 1] ?? null;
+  }
+}
+
+function latin1(bytes, from, end) {
+  let text = "";
+  for (let at = from; at < end; at += 1 << 13)
+    text += String.fromCharCode.apply(null, bytes.subarray(at, Math.min(end, at + (1 << 13))));
+  return text;
+}
+
+// The board drawn in box: its cells with their steps, the knight's moves as a line
+// from the corner where it starts to its last cell, and the board as a table.
+class TourBoardView {
+  constructor(box, record) {
+    this.record = record;
+    this.shown = 0;            // the number of the tour shown, or 0: the latest
+    box.replaceChildren();
+    box.append(htmlElement("h3", {}, "The knight's path"));
+    this.summary = htmlElement("p", {class: "picture-summary"});
+    const controls = htmlElement("div", {class: "steps", role: "group", "aria-label": "The tours kept"});
+    this.back = htmlElement("button", {type: "button"}, "Back");
+    this.number = htmlElement("input", {type: "number", min: 1, "aria-label": "The number of the tour shown"});
+    this.forward = htmlElement("button", {type: "button"}, "Forward");
+    this.toLatest = htmlElement("button", {type: "button"}, "Latest");
+    controls.append(this.back, this.number, this.forward, this.toLatest);
+    this.back.addEventListener("click", () => this.show(this.shownNumber() - 1));
+    this.forward.addEventListener("click", () => this.show(this.shownNumber() + 1));
+    this.toLatest.addEventListener("click", () => this.show(0));
+    this.number.addEventListener("change", () => this.show(Number(this.number.value)));
+    this.svg = svgElement("svg", {class: "tour-board", role: "img", "aria-label": "The board; its steps are in the table below"});
+    this.details = htmlElement("details", {class: "picture-text"});
+    this.details.append(htmlElement("summary", {}, "The board as a table"));
+    this.table = htmlElement("table");
+    this.details.append(this.table);
+    box.append(this.summary, controls, this.svg, this.details);
+    this.drawnTour = undefined;
+  }
+
+  shownNumber() {
+    return this.shown === 0 ? this.record.latest?.number ?? 0 : this.shown;
+  }
+
+  // Shows the tour of a number: one kept, or the latest (0).
+  show(number) {
+    const latest = this.record.latest?.number ?? 0;
+    this.shown = number >= latest || number < 1 || this.record.tour(number) === null
+      ? (number >= 1 && number <= this.record.kept.length ? number : 0) : number;
+    this.draw(true);
+  }
+
+  draw(anew = false) {
+    const record = this.record;
+    const tour = this.shown === 0 ? record.latest : record.tour(this.shown);
+    const kept = record.kept.length;
+    this.summary.textContent = record.blocks === 0 ? "No tour found yet."
+      : record.blocks.toLocaleString("en") + (record.blocks === 1 ? " tour" : " tours") + " read from the output; the first "
+        + kept.toLocaleString("en") + " and the latest are kept. Shown: tour " + (tour?.number ?? 0).toLocaleString("en")
+        + (this.shown === 0 ? ", the latest" : "") + ".";
+    this.back.disabled = tour === null || tour.number <= 1;
+    this.forward.disabled = tour === null || this.shown === 0;
+    this.number.max = String(record.latest?.number ?? 1);
+    if (document.activeElement !== this.number)
+      this.number.value = tour === null ? "" : String(tour.number);
+    if (tour === this.drawnTour && !anew)
+      return;
+    this.drawnTour = tour;
+    if (tour === null)
+      this.svg.replaceChildren();
+    else if (tour.error !== undefined)
+      this.drawWarning(tour);
+    else
+      this.drawTour(tour);
+  }
+
+  drawWarning(tour) {
+    const text = svgElement("text", {class: "tour-warning", x: 8, y: 24});
+    text.textContent = "Block " + tour.number + " is not a knight's tour: " + tour.error + ".";
+    this.svg.setAttribute("viewBox", "0 0 400 40");
+    this.svg.setAttribute("aria-label", text.textContent);
+    this.svg.replaceChildren(text);
+    this.table.replaceChildren();
+  }
+
+  drawTour(tour) {
+    const size = tour.size;
+    const cell = 40;
+    const centre = (at) => [(at % size) * cell + cell / 2, Math.floor(at / size) * cell + cell / 2];
+    const parts = [];
+    for (let at = 0; at < size * size; ++at) {
+      const [x, y] = centre(at);
+      const dark = (Math.floor(at / size) + at % size) % 2 === 1;
+      parts.push(svgElement("rect", {class: dark ? "cell dark" : "cell", x: x - cell / 2, y: y - cell / 2, width: cell, height: cell}));
+    }
+    const points = [];
+    for (let step = 1; step <= size * size; ++step)
+      points.push(centre(tour.place[step]).join(","));
+    parts.push(svgElement("polyline", {class: "knight-path", points: points.join(" ")}));
+    const [startX, startY] = centre(tour.place[1]);
+    const [endX, endY] = centre(tour.place[size * size]);
+    parts.push(svgElement("circle", {class: "path-start", cx: startX, cy: startY, r: 15}));
+    parts.push(svgElement("rect", {class: "path-end", x: endX - 14, y: endY - 14, width: 28, height: 28, rx: 3}));
+    for (let at = 0; at < size * size; ++at) {
+      const [x, y] = centre(at);
+      const text = svgElement("text", {class: "step", x, y: y + 5});
+      text.textContent = String(tour.cells[at]);
+      parts.push(text);
+    }
+    this.svg.setAttribute("viewBox", "0 0 " + size * cell + " " + size * cell);
+    this.svg.setAttribute("aria-label", "Tour " + tour.number + " on the board of " + size + " by " + size
+      + ", from the corner at the top left; its steps are in the table below");
+    this.svg.replaceChildren(...parts);
+    this.drawTable(tour);
+  }
+
+  drawTable(tour) {
+    const size = tour.size;
+    const caption = htmlElement("caption", {}, "Tour " + tour.number + ": the step at which the knight entered each cell");
+    const head = htmlElement("tr");
+    head.append(htmlElement("td"));
+    for (let column = 1; column <= size; ++column)
+      head.append(htmlElement("th", {scope: "col"}, "column " + column));
+    const rows = [caption, head];
+    for (let row = 0; row < size; ++row) {
+      const line = htmlElement("tr");
+      line.append(htmlElement("th", {scope: "row"}, "row " + (row + 1)));
+      for (let column = 0; column < size; ++column)
+        line.append(htmlElement("td", {}, String(tour.cells[row * size + column])));
+      rows.push(line);
+    }
+    this.table.replaceChildren(...rows);
+  }
+}
