@@ -10,11 +10,14 @@
 //   2. knight_tours, size 6 whole, into the page's terminal, and
 //   3. fibonacci 25 into the page's terminal, each against the Linux build at a
 //      pseudo-terminal of tmux, 80 by 24 (targets: at most 4 times);
-//   4. where the page's time goes in one profiled run of size 6 with its output as a
+//   4. knight_tours, size 6 whole, and fibonacci 25 into the page's terminal with the
+//      picture pane open, against the same with it hidden (targets: at most 1.15 times);
+//   5. where the page's time goes in one profiled run of size 6 with its output as a
 //      file: WebAssembly, JavaScript and the rest;
-//   5. the page's memory (its renderer process, resident) after M minutes of size 8
-//      into the terminal, against its memory after the first second (target: at most
-//      64 MB more); all of the browser's renderers beside it.
+//   6. the page's memory (its renderer process, resident) after M minutes of size 8
+//      into the terminal with the picture pane open, against its memory after the
+//      first second (target: at most 64 MB more); all of the browser's renderers
+//      beside it.
 // The runs of a pair alternate, N of each (5 by default); each figure is the median. A
 // page's run counts from its start (the module made anew, the answer given) to its end
 // with all of its output drawn; a Linux run, from the start of its process to its end.
@@ -102,18 +105,32 @@ function webRun(program, answer, outputAsFile) {
   }, [program, answer, outputAsFile]);
 }
 
-async function pair(title, target, linuxRun, webRunOnce) {
+// The runs of a pair, alternating: the page's (or the one measured) against the one
+// it is compared with, the floor.
+async function pair(title, target, linuxRun, webRunOnce, names = ["Linux build", "the page"]) {
   await webRunOnce();  // the script loaded and compiled once, as for a user who came back
   const linuxTimes = [];
   const webTimes = [];
   for (let i = 0; i < runs; ++i) {
-    linuxTimes.push(linuxRun());
+    linuxTimes.push(await linuxRun());
     webTimes.push(await webRunOnce());
   }
   const ratio = median(webTimes) / median(linuxTimes);
   console.log(title);
-  console.log("  Linux build " + seconds(median(linuxTimes)) + ", the page " + seconds(median(webTimes))
+  console.log("  " + names[0] + " " + seconds(median(linuxTimes)) + ", " + names[1] + " " + seconds(median(webTimes))
     + ": ratio " + ratio.toFixed(2) + " (target at most " + target + ") " + (ratio <= target ? "met" : "NOT MET"));
+}
+
+// A run into the page's terminal with the picture pane open or hidden.
+function withPictures(shown, program, answer) {
+  return async () => {
+    await page.evaluate((shown) => {
+      const pane = document.getElementById("pictures-shown");
+      if (pane.checked !== shown)
+        pane.click();
+    }, shown);
+    return webRun(program, answer, false);
+  };
 }
 
 console.log(`Medians of ${runs} alternating runs of each, on ${os.cpus().length} processors.`);
@@ -126,6 +143,11 @@ await pair("knight_tours 6, whole, into the terminal of the page / of tmux on Li
   () => linuxAtTerminal("knight_tours", "6"), () => webRun("knight_tours", "6", false));
 await pair("fibonacci 25 into the terminal of the page / of tmux on Linux", 4,
   () => linuxAtTerminal("fibonacci", "25"), () => webRun("fibonacci", "25", false));
+const panes = ["the pane hidden", "the pane open"];
+await pair("knight_tours 6, whole, into the terminal of the page, its picture pane open / hidden", 1.15,
+  withPictures(false, "knight_tours", "6"), withPictures(true, "knight_tours", "6"), panes);
+await pair("fibonacci 25 into the terminal of the page, its picture pane open / hidden", 1.15,
+  withPictures(false, "fibonacci", "25"), withPictures(true, "fibonacci", "25"), panes);
 }
 
 // ---- Where the page's time goes ----
@@ -204,7 +226,9 @@ if (memoryMinutes > 0) {
   const last = samples[samples.length - 1];
   const grown = last.page - first.page;
   const figures = (which) => samples.map((sample) => sample[which].toFixed(0)).join(" ");
-  console.log(`knight_tours 8 into the terminal of the page for ${memoryMinutes} minutes (${progress})`);
+  const pane = await streaming.evaluate(() => document.getElementById("pictures-shown").checked ? "open" : "hidden");
+  console.log(`knight_tours 8 into the terminal of the page, its picture pane ${pane}, for ${memoryMinutes} minutes`
+    + ` (${progress})`);
   console.log("  the page's renderer after 1 s " + first.page.toFixed(0) + " MB, then each minute " + figures("page")
     + " MB: grown " + grown.toFixed(0) + " MB (target at most 64) " + (grown <= 64 ? "met" : "NOT MET"));
   console.log("  all renderers (with the browser's own) after 1 s " + first.all.toFixed(0) + " MB, then each minute "

@@ -114,7 +114,7 @@ class CallTreeView {
     this.forward.addEventListener("click", () => this.goTo(this.step + 1));
     this.play.addEventListener("click", () => this.playing() ? this.pause() : this.start());
     this.speed.addEventListener("change", () => this.playing() && this.start());
-    this.frame = htmlElement("div", {class: "tree-frame", tabindex: "0",
+    this.frame = htmlElement("div", {class: "tree-frame", tabindex: "0", role: "group",
       "aria-label": "The calls drawn; the arrow keys step through them"});
     this.frame.addEventListener("keydown", (event) => this.key(event));
     this.svg = svgElement("svg", {class: "call-tree", "aria-hidden": "true", width: 0, height: 0});
@@ -151,10 +151,9 @@ class CallTreeView {
     this.play.textContent = "Pause";
     this.play.setAttribute("aria-pressed", "true");
     this.timer = setInterval(() => {
-      if (this.step >= this.tree.recorded - 1)
+      this.goTo(this.step + 1);
+      if (this.step >= this.drawn - 1)
         this.pause();
-      else
-        this.goTo(this.step + 1);
     }, 1000 / Number(this.speed.value));
   }
 

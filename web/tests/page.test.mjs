@@ -712,3 +712,283 @@ describe("the audit of accessibility", () => {
     assert.deepEqual(await audit(page), [], "the output's bytes");
   });
 });
+
+describe("the pictures", () => {
+  // A program opened and its answers typed, a line each once it waits for one; then its
+  // end waited for.
+  async function runTyped(program, answers, options = {}) {
+    const page = await open(program, options);
+    for (const answer of answers) {
+      await until(page, () => page.evaluate(() => run?.waitingRead !== null), (waiting) => waiting);
+      await page.keyboard.type(answer);
+      await page.keyboard.press("Enter");
+      await page.waitForTimeout(50);
+    }
+    await ended(page);
+    await page.waitForTimeout(300);  // the pane's last drawing
+    return page;
+  }
+
+  // The trace of a run, its call arguments in order.
+  const tracedArguments = (text) => [...text.matchAll(/^Volana fukce \w+\((?:-?\d+, )?(\d+)\)$/gm)].map((m) => Number(m[1]));
+
+  // The tree drawn: each call's label, its caller's index and whether it is marked as
+  // work done again.
+  const drawnCalls = (page) => page.$$eval(".call-tree g.call", (calls) => calls.map((call) =>
+    ({label: call.dataset.label, parent: Number(call.dataset.parent), repeated: call.classList.contains("repeated")})));
+
+  // The calls as the nested list of the text alternative gives them, in the same terms.
+  async function listedCalls(page) {
+    await page.click(".call-tree ~ * summary, details.picture-text:has(ul) summary").catch(() => {});
+    return page.evaluate(() => {
+      const items = [...document.querySelectorAll(".picture-text li")];
+      return items.map((item) => {
+        const parent = item.parentElement.closest("li");
+        return {label: item.firstChild.textContent.replace(/ \(computed before\)$/, ""),
+          parent: parent === null ? -1 : items.indexOf(parent),
+          repeated: item.firstChild.textContent.endsWith(" (computed before)")};
+      });
+    });
+  }
+
+  test("fibonacci 6: the tree of calls, the work done again and the calls of each argument", async () => {
+    const page = await runTyped("fibonacci", ["6"]);
+    const traced = tracedArguments(await screen(page));
+    // The tree by the rule of the program: Fib(N) for N > 2 calls Fib(N - 2), then Fib(N - 1).
+    const expected = [];
+    const seen = new Set();
+    let next = 0;
+    const call = (n, parent) => {
+      assert.equal(traced[next], n, "the trace's call " + next);
+      const index = next++;
+      expected.push({label: "Fib(" + n + ")", parent, repeated: seen.has(n)});
+      seen.add(n);
+      if (n > 2) {
+        call(n - 2, index);
+        call(n - 1, index);
+      }
+    };
+    call(6, -1);
+    assert.equal(next, traced.length);
+    assert.deepEqual(await drawnCalls(page), expected);
+    const counts = await page.$$eval(".call-counts tr", (rows) => rows.slice(1).map((row) => row.textContent));
+    assert.deepEqual(counts, ["61", "51", "42", "33", "25", "13"]);
+    await page.click("text=The calls as a list");
+    assert.deepEqual(await listedCalls(page), expected, "the list says what the tree draws");
+  });
+
+  test("fibonacci 6: stepped back and played, the path of calls still open is the one highlighted", async () => {
+    const page = await runTyped("fibonacci", ["6"]);
+    const highlighted = () => page.$$eval(".call-tree g.call", (calls) =>
+      ({open: calls.flatMap((call, i) => call.classList.contains("open") ? [i] : []),
+        current: calls.findIndex((call) => call.classList.contains("current")),
+        shown: calls.filter((call) => !call.classList.contains("later")).length}));
+    assert.deepEqual(await highlighted(), {open: [0, 6, 10, 12, 14], current: 14, shown: 15});
+    for (let i = 0; i < 10; ++i)
+      await page.getByRole("button", {name: "Back", exact: true}).click();
+    // Call 5 is Fib(1), under Fib(3) under Fib(4) under Fib(6).
+    assert.deepEqual(await highlighted(), {open: [0, 1, 3, 4], current: 4, shown: 5});
+    assert.match(await page.textContent(".step-text"), /^Call 5 of 15: Fib\(1\), 4 calls open$/);
+    await page.focus(".tree-frame");
+    await page.keyboard.press("ArrowRight");
+    assert.deepEqual(await highlighted(), {open: [0, 1, 3, 5], current: 5, shown: 6});
+    await page.selectOption(".steps select", "32");
+    await page.getByRole("button", {name: "Play", exact: true}).click();
+    await until(page, highlighted, (drawn) => drawn.current === 14 && drawn.shown === 15, 5);
+    assert.equal(await page.textContent(".steps button[aria-pressed]"), "Play");
+  });
+
+  test("fibonacci 20: too many calls to draw, so the page says so and counts them", async () => {
+    const page = await runTyped("fibonacci", ["20"]);
+    assert.match(await page.textContent(".picture:nth-child(2) .picture-summary"),
+      /^13,529 calls: more than the 2,000 that can be drawn legibly/);
+    assert.ok(await page.isHidden(".tree-frame"));
+    const calls = new Array(21).fill(0);
+    calls[20] = 1;
+    for (let n = 20; n > 2; --n) {
+      calls[n - 1] += calls[n];
+      calls[n - 2] += calls[n];
+    }
+    const expected = [];
+    for (let n = 20; n >= 1; --n)
+      expected.push([String(n), calls[n].toLocaleString("en")]);
+    const counts = await page.$$eval(".call-counts tr", (rows) =>
+      rows.slice(1).map((row) => [...row.cells].map((cell) => cell.textContent)));
+    assert.deepEqual(counts, expected);
+  });
+
+  // The plot's points, as bytes in use: the budget is its height when the run comes
+  // near it.
+  const plotted = (page) => page.evaluate(() => {
+    const height = 200;
+    const top = Number(document.querySelector(".plot-scale span").textContent.match(/^\d+/)[0]);
+    const points = document.querySelector(".plot-line").getAttribute("points").trim().split(" ");
+    return points.map((point) => Math.round(top * (1 - Number(point.split(",")[1]) / height)));
+  });
+
+  test("power_linear 2 and 1134: the budget climbs to the guard's limit, and 202 ends the run there", async () => {
+    const page = await runTyped("power_linear", ["2", "1134"]);
+    assert.match(await status(page), /ended with status 202/);
+    const points = await plotted(page);
+    const limit = 16384 - 516;
+    const callCharge = 14;
+    assert.ok(Math.abs(points.at(-1) - limit) <= callCharge, "the last point is at " + points.at(-1));
+    for (let i = 1; i < points.length - 1; ++i)
+      assert.ok(points[i] >= points[i - 1], "the budget in use climbs: " + points.slice(i - 1, i + 1));
+    assert.match(await page.textContent(".picture .picture-summary"),
+      /ended with status 202 where the budget ran out: 158\d\d bytes in use at its last operation, against the guard's limit of 15868/);
+    assert.equal(await page.getAttribute(".plot-end", "visibility"), "visible");
+    await page.click("text=The numbers behind the plot");
+    const most = await page.$$eval(".picture-text table tr", (rows) => rows.slice(1).map((row) => Number(row.cells[2].textContent)));
+    assert.equal(Math.max(...most), Math.max(...points), "the table says what the plot draws");
+  });
+
+  test("power_linear 2 and 10: a chain of ten calls, each made by the one before", async () => {
+    const page = await runTyped("power_linear", ["2", "10"]);
+    const expected = [];
+    for (let n = 10; n >= 1; --n)
+      expected.push({label: "X_NA_N(2, " + n + ")", parent: 9 - n, repeated: false});
+    assert.deepEqual(await drawnCalls(page), expected);
+    assert.equal(await page.getAttribute(".plot-end", "visibility"), "hidden", "the end of a run that ends well is marked");
+  });
+
+  // The blocks of a run's output, by number: each its board's steps by row.
+  const printedTours = (output) => new Map([...output.matchAll(/\r\n(\d+)\. reseni\r\n((?:[ \d]+\r\n)+)/g)]
+    .map((m) => [Number(m[1]), m[2].trim().split(/\s+/).map(Number)]));
+
+  test("knight_tours 5: tours 1, 152 and 304 drawn with the moves of their printed numbers", async () => {
+    const page = await runTyped("knight_tours", ["5"]);
+    const output = await page.evaluate(async () => {
+      const id = consoleTest.start("knight_tours", null, false, btoa("5\r\n"));
+      let text = "";
+      for (;;) {
+        const {output, status} = await consoleTest.step(id, "", false, 0);
+        text += atob(output);
+        if (status !== null)
+          return text;
+      }
+    });
+    const tours = printedTours(output);
+    assert.equal(tours.size, 304);
+    for (const number of [1, 152, 304]) {
+      await page.fill(".steps input[type=number]", String(number));
+      await page.dispatchEvent(".steps input[type=number]", "change");
+      const drawn = await page.evaluate(() => ({
+        path: document.querySelector(".knight-path").getAttribute("points").split(" ")
+          .map((point) => point.split(",").map((at) => (Number(at) - 20) / 40)),
+        steps: [...document.querySelectorAll(".tour-board .step")].map((step) => Number(step.textContent)),
+        table: [...document.querySelectorAll(".picture-text tr + tr td")].map((cell) => Number(cell.textContent)),
+        start: [document.querySelector(".path-start").getAttribute("cx"), document.querySelector(".path-start").getAttribute("cy")],
+      }));
+      const board = tours.get(number);
+      assert.deepEqual(drawn.steps, board, "the steps of tour " + number);
+      assert.deepEqual(drawn.table, board, "the table of tour " + number);
+      assert.deepEqual(drawn.start, ["20", "20"], "the start corner");
+      // The line goes through the cells in the order of their steps.
+      const cellOf = (step) => board.indexOf(step);
+      assert.deepEqual(drawn.path, board.map((_, i) => [cellOf(i + 1) % 5, Math.floor(cellOf(i + 1) / 5)]));
+    }
+  });
+
+  test("a block that is not a knight's tour is refused, and drawn as a warning", async () => {
+    const page = await open("");
+    const block = "1. reseni\r\n  1  6 15 10 21\r\n 14  9 20  5 16\r\n 19  2  7 22 11\r\n  8 13 24 17  4\r\n 25 18  3 12 23\r\n";
+    const corruptions = [
+      ["none", (text) => text, null],
+      ["two steps swapped", (text) => text.replace(" 6 15", "15  6"), /no knight's move/],
+      ["a step twice", (text) => text.replace(" 25 18", " 24 18"), /comes twice/],
+      ["a step too large", (text) => text.replace(" 25 18", " 26 18"), /not a step/],
+      ["a short line", (text) => text.replace(" 14  9 20  5 16", " 14  9 20  5"), /not 5 cells/],
+      ["a line missing", (text) => text.replace(" 25 18  3 12 23\r\n", ""), /not 4 cells|no knight|not a step/],
+      ["the start elsewhere", (text) => text.replace("  1  6", "  6  1"), /not in the corner|no knight/],
+      ["letters", (text) => text.replace(" 9 ", " x "), /not 5 cells/],
+    ];
+    for (const [name, corrupt, error] of corruptions) {
+      const read = await page.evaluate((text) => readTourBlock(text), corrupt(block));
+      if (error === null)
+        assert.equal(read.error, undefined, name);
+      else
+        assert.match(read.error ?? "", error, name);
+    }
+    const warning = await page.evaluate((text) => {
+      const record = new TourRecord();
+      const view = new TourBoardView(document.body.appendChild(document.createElement("div")), record);
+      const bytes = new TextEncoder().encode("\r\n" + text);
+      record.passed(bytes, 0, bytes.length);
+      view.draw();
+      return {warning: view.svg.querySelector(".tour-warning")?.textContent, path: view.svg.querySelector(".knight-path")};
+    }, corruptions[1][1](block));
+    assert.match(warning.warning, /^Block 1 is not a knight's tour: step \d+ is no knight's move/);
+    assert.equal(warning.path, null);
+  });
+
+  test("a tour block cut between the terminal's pieces is read whole", async () => {
+    const page = await open("");
+    const read = await page.evaluate(() => {
+      const record = new TourRecord();
+      const text = "Zadej velikost pole (min. 4, max. 8): \r\n1. reseni\r\n  1  6 15 10 21\r\n 14  9 20  5 16\r\n"
+        + " 19  2  7 22 11\r\n  8 13 24 17  4\r\n 25 18  3 12 23\r\nNalezeno celkem 1 reseni.\r\n";
+      const bytes = new TextEncoder().encode(text);
+      const reads = [];
+      for (let cut = 1; cut < bytes.length; ++cut) {
+        const pieces = new TourRecord();
+        pieces.passed(bytes, 0, cut);
+        pieces.passed(bytes, cut, bytes.length);
+        reads.push(pieces.kept.length === 1 && pieces.kept[0].error === undefined && pieces.blocks === 1);
+      }
+      record.passed(bytes, 0, bytes.length);
+      return {whole: record.kept.length, everyCut: reads.every((read) => read)};
+    });
+    assert.deepEqual(read, {whole: 1, everyCut: true});
+  });
+
+  test("order_three_words: its two backspaces are boxes of their own", async () => {
+    const page = await runTyped("order_three_words", ["c", "b", "a"]);
+    const rows = await page.$$eval(".byte-row", (rows) => rows.map((row) =>
+      [row.querySelector(".row-kind").textContent, [...row.querySelectorAll("li")].map((box) => box.getAttribute("aria-label"))]));
+    assert.deepEqual(rows.at(-2), ["read", ["a 97", "carriage return 13", "line feed 10"]]);
+    const written = rows.at(-1);
+    assert.equal(written[0], "written");
+    assert.deepEqual(written[1].slice(-6), ["blank 32", "backspace 8", "backspace 8", "blank 32", "carriage return 13", "line feed 10"]);
+  });
+
+  test("the switch hides the pane, and a run then draws nothing", async () => {
+    const page = await open("power_linear");
+    await page.uncheck("#pictures-shown");
+    assert.ok(await page.isHidden("#pictures"));
+    await page.click("#run");
+    await until(page, screen, (text) => text.endsWith("Zadejte X:"));
+    assert.equal(await page.evaluate(() => run.watcher), null);
+  });
+
+  const axeScript = createRequire(import.meta.url)
+    .resolve("axe-core/axe.min.js", {paths: [path.resolve(import.meta.dirname, "..")]});
+  const kinds = [
+    ["knight_tours", ["5"]],
+    ["fibonacci", ["6"]],
+    ["power_linear", ["2", "1134"]],
+    ["order_three_words", ["c", "b", "a"]],
+  ];
+  for (const [program, answers] of kinds) {
+    test(program + ": the pane passes the audit, light and dark, and its screenshots are kept", async () => {
+      for (const [name, width, height, touch] of [["laptop", 1366, 768, false], ["phone", 390, 844, true]]) {
+        for (const colorScheme of ["light", "dark"]) {
+          const page = await runTyped(program, answers,
+            {viewport: {width, height}, hasTouch: touch, isMobile: touch, colorScheme});
+          for (const summary of await page.$$(".picture-text summary"))
+            await summary.click();
+          await page.addScriptTag({path: axeScript});
+          const {violations} = await page.evaluate(() => axe.run());
+          assert.deepEqual(violations.map((v) => v.id + ": " + v.nodes.map((node) => node.target.join(" ")).join(", ")), [],
+            program + " " + name + " " + colorScheme);
+          const pageWidth = await page.evaluate(() => document.documentElement.scrollWidth);
+          assert.ok(pageWidth <= width, "the page is " + pageWidth + " px wide");
+          fs.mkdirSync(path.join(build, "screenshots"), {recursive: true});
+          await page.locator("#pictures").screenshot({path: path.join(build, "screenshots",
+            "pictures-" + program + "-" + name + "-" + colorScheme + ".png")});
+          await page.context().close();
+        }
+      }
+    });
+  }
+});
