@@ -20,6 +20,9 @@ function shown() {
     screen: lines.join("\n").replace(/ +$/gm, "").replace(/\n+$/, ""),
     status: document.getElementById("status").textContent,
     errors: window.pageErrors,
+    calls: [...document.querySelectorAll(".call-tree g.call")].map((call) => call.dataset.label),
+    plotted: document.querySelector(".plot-line")?.getAttribute("points").trim().split(" ").length ?? 0,
+    board: [...document.querySelectorAll(".tour-board .step")].map((step) => Number(step.textContent)),
   };
 }
 
@@ -74,6 +77,9 @@ for (const name of ["chromium", "firefox", "webkit"]) {
       const {screen, status} = await endedWith(page);
       assert.match(status, /ended with status 0/);
       assert.ok(screen.endsWith("Volana fukce X_NA_N(2, 1)\n2^10 = 1024"), screen);
+      const {calls, plotted} = await until(page, ({calls}) => calls.length === 10);
+      assert.deepEqual(calls, Array.from({length: 10}, (_, i) => "X_NA_N(2, " + (10 - i) + ")"));
+      assert.ok(plotted >= 10, "the plot has " + plotted + " points");
     }));
 
     test("size 5 typed, streamed to its end", (t) => withPage(t, "knight_tours", async (page) => {
@@ -83,6 +89,9 @@ for (const name of ["chromium", "firefox", "webkit"]) {
       const {screen, status} = await endedWith(page);
       assert.match(status, /ended with status 0/);
       assert.ok(screen.endsWith("Nalezeno celkem 304 reseni."), screen);
+      // The latest tour drawn: the last of size 5.
+      const {board} = await until(page, ({board}) => board.length === 25);
+      assert.deepEqual(board, [1, 4, 11, 16, 25, 12, 17, 2, 5, 10, 3, 20, 7, 24, 15, 18, 13, 22, 9, 6, 21, 8, 19, 14, 23]);
     }));
 
     test("size 6 whole, streamed", (t) => withPage(t, "knight_tours", async (page) => {
