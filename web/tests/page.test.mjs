@@ -5,6 +5,7 @@
 // Keeps a screenshot of the page (size 5 finished, its status shown) as
 // build-web/screenshot.png.
 import assert from "node:assert/strict";
+import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import {createRequire} from "node:module";
 import path from "node:path";
@@ -38,14 +39,14 @@ afterEach(async () => {
 
 // A page of a context of its own (options as a browser context takes them), opened at
 // the page's address with program, and what it raises.
-async function open(program, options = {}, prepare = async () => {}) {
+async function open(program, options = {}, prepare = async () => {}, at = address) {
   const context = await browser.newContext(options);
   const page = await context.newPage();
   page.errors = [];
   page.on("pageerror", (error) => page.errors.push(error.message));
   opened.push(page);
   await prepare(page);
-  await page.goto(address(program));
+  await page.goto(at(program));
   return page;
 }
 
@@ -716,8 +717,8 @@ describe("the audit of accessibility", () => {
 describe("the pictures", () => {
   // A program opened and its answers typed, a line each once it waits for one; then its
   // end waited for.
-  async function runTyped(program, answers, options = {}) {
-    const page = await open(program, options);
+  async function runTyped(program, answers, options = {}, at = address) {
+    const page = await open(program, options, async () => {}, at);
     for (const answer of answers) {
       await until(page, () => page.evaluate(() => run?.waitingRead !== null), (waiting) => waiting);
       await page.keyboard.type(answer);
@@ -959,6 +960,26 @@ describe("the pictures", () => {
     await page.click("#run");
     await until(page, screen, (text) => text.endsWith("Zadejte X:"));
     assert.equal(await page.evaluate(() => run.watcher), null);
+  });
+
+  test("the page unpacked from its zip draws the four kinds of picture", async () => {
+    const zip = fs.readdirSync(build).find((name) => /^console-exercises-.*-web\.zip$/.test(name));
+    const unpacked = path.join(scratch, "zip");
+    fs.mkdirSync(unpacked);
+    execFileSync("cmake", ["-E", "tar", "xf", path.resolve(build, zip)], {cwd: unpacked});
+    const [folder] = fs.readdirSync(unpacked);
+    const at = (program) => "file://" + path.join(unpacked, folder, "index.html") + "#" + program;
+    const drawn = {
+      knight_tours: [["5"], ".tour-board .step", 25],
+      fibonacci: [["6"], ".call-tree g.call", 15],
+      power_halving: [["2", "10"], ".call-tree g.call", 5],
+      reverse_letters: [["abc"], ".byte-row li", null],
+    };
+    for (const [program, [answers, selector, count]] of Object.entries(drawn)) {
+      const page = await runTyped(program, answers, {}, at);
+      const found = (await page.$$(selector)).length;
+      assert.ok(count === null ? found > 0 : found === count, program + ": " + found + " of " + selector);
+    }
   });
 
   const axeScript = createRequire(import.meta.url)
