@@ -10,6 +10,7 @@
 "use strict";
 
 const traceLineStart = "Volana fukce ";
+const labelLongest = 32;
 
 class CallTree {
   constructor(limit = 2000) {
@@ -18,6 +19,10 @@ class CallTree {
     this.depth = new Int32Array(limit);
     this.argument = new Int32Array(limit);
     this.repeated = new Uint8Array(limit);
+    // Each call's label, its trace line's bytes after the literal start, read as text
+    // only when it is drawn.
+    this.labelBytes = new Uint8Array(limit * labelLongest);
+    this.labelLength = new Uint8Array(limit);
     this.labels = [];
     this.calls = 0;
     this.counts = new Uint32Array(65536);  // calls of each last argument, 0 to 65535
@@ -67,10 +72,19 @@ class CallTree {
     ++this.open;
     this.argument[node] = value;
     this.repeated[node] = this.counts[value] > 1 ? 1 : 0;
-    let label = "";
-    for (let i = at + traceLineStart.length; i < at + size - 2; ++i)
-      label += String.fromCharCode(memory[i]);
-    this.labels.push(label);
+    const from = at + traceLineStart.length;
+    const length = Math.min(size - 2 - traceLineStart.length, labelLongest);
+    for (let i = 0; i < length; ++i)
+      this.labelBytes[node * labelLongest + i] = memory[from + i];
+    this.labelLength[node] = length;
+  }
+
+  label(node) {
+    if (this.labels[node] === undefined) {
+      const from = node * labelLongest;
+      this.labels[node] = String.fromCharCode(...this.labelBytes.subarray(from, from + this.labelLength[node]));
+    }
+    return this.labels[node];
   }
 
   // The calls open when node began: node and its callers, from the first.
@@ -202,7 +216,7 @@ class CallTreeView {
     this.forward.disabled = this.step >= this.drawn - 1;
     this.play.disabled = this.drawn < 2;
     this.stepText.textContent = this.step < 0 ? "" : "Call " + (this.step + 1) + " of " + this.drawn + ": "
-      + tree.labels[this.step] + ", " + this.openPath.length + (this.openPath.length === 1 ? " call" : " calls")
+      + tree.label(this.step) + ", " + this.openPath.length + (this.openPath.length === 1 ? " call" : " calls")
       + " open" + (tree.repeated[this.step] ? "; its argument was computed before" : "");
   }
 
@@ -228,7 +242,7 @@ class CallTreeView {
       const group = this.drawNode(node);
       this.svg.append(group);
       this.nodes.push(group);
-      width = Math.max(width, this.x(node) + tree.labels[node].length * 8 + 16);
+      width = Math.max(width, this.x(node) + tree.label(node).length * 8 + 16);
     }
     const added = this.drawn < tree.recorded;
     this.drawn = tree.recorded;
@@ -249,7 +263,7 @@ class CallTreeView {
     const x = this.x(node);
     const y = node * this.rowHeight + 2;
     const group = svgElement("g", {class: "call" + (tree.repeated[node] ? " repeated" : ""),
-      "data-parent": tree.parent[node], "data-label": tree.labels[node]});
+      "data-parent": tree.parent[node], "data-label": tree.label(node)});
     const parent = tree.parent[node];
     if (parent >= 0) {
       const fromX = this.x(parent) + 6;
@@ -257,9 +271,9 @@ class CallTreeView {
       group.append(svgElement("path", {class: "call-link",
         d: "M" + fromX + " " + fromY + "V" + (y + (this.rowHeight - 4) / 2) + "H" + x}));
     }
-    group.append(svgElement("rect", {x, y, rx: 4, width: tree.labels[node].length * 8 + 10, height: this.rowHeight - 4}));
+    group.append(svgElement("rect", {x, y, rx: 4, width: tree.label(node).length * 8 + 10, height: this.rowHeight - 4}));
     const text = svgElement("text", {x: x + 5, y: y + this.rowHeight - 9});
-    text.textContent = tree.labels[node];
+    text.textContent = tree.label(node);
     group.append(text);
     return group;
   }
@@ -308,7 +322,7 @@ class CallTreeView {
     const lists = [];
     const top = htmlElement("ul");
     for (let node = 0; node < tree.recorded; ++node) {
-      const item = htmlElement("li", {}, tree.labels[node] + (tree.repeated[node] ? " (computed before)" : ""));
+      const item = htmlElement("li", {}, tree.label(node) + (tree.repeated[node] ? " (computed before)" : ""));
       const parent = tree.parent[node];
       if (parent < 0)
         top.append(item);

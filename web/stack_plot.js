@@ -166,7 +166,7 @@ class StackPlotView {
     this.end.setAttribute("x2", width - 0.5);
     this.end.setAttribute("y1", 0);
     this.end.setAttribute("y2", this.height);
-    const labels = [htmlElement("span", {}, this.scaleTop + (wholeBudget ? " bytes: the budget" : " bytes"))];
+    const labels = [htmlElement("span", {}, this.scaleTop + " bytes")];
     if (wholeBudget)
       labels.push(htmlElement("span", {class: "plot-limit-label", style: "top:" + (100 * limitY / this.height).toFixed(1) + "%"},
         plot.limit + ": a guard fails"));
@@ -178,13 +178,10 @@ class StackPlotView {
 
   describe() {
     const plot = this.plot;
-    const parts = [plot.operations.toLocaleString("en") + " output operations",
-      "now " + plot.last + " bytes in use", "at most " + plot.peak + " of the " + plot.budget
-      + " bytes, of which the guard lets the program use " + plot.limit];
-    let text = parts.join(", ") + ".";
+    let text = plot.operations.toLocaleString("en") + " output operations; in use now " + plot.last + " bytes, at most "
+      + plot.peak + " of the budget's " + plot.budget + "; a guard fails at " + plot.limit + ".";
     if (this.ending === 202)
-      text += " The run ended with status 202 where the budget ran out: " + plot.last
-        + " bytes in use at its last operation, against the guard's limit of " + plot.limit + ".";
+      text += " The run ended with status 202 where the budget ran out, at " + plot.last + " bytes.";
     return text;
   }
 

@@ -837,7 +837,7 @@ describe("the pictures", () => {
     for (let i = 1; i < points.length - 1; ++i)
       assert.ok(points[i] >= points[i - 1], "the budget in use climbs: " + points.slice(i - 1, i + 1));
     assert.match(await page.textContent(".picture .picture-summary"),
-      /ended with status 202 where the budget ran out: 158\d\d bytes in use at its last operation, against the guard's limit of 15868/);
+      /a guard fails at 15868\. The run ended with status 202 where the budget ran out, at 158\d\d bytes\.$/);
     assert.equal(await page.getAttribute(".plot-end", "visibility"), "visible");
     await page.click("text=The numbers behind the plot");
     const most = await page.$$eval(".picture-text table tr", (rows) => rows.slice(1).map((row) => Number(row.cells[2].textContent)));
@@ -991,11 +991,15 @@ describe("the pictures", () => {
     ["order_three_words", ["c", "b", "a"]],
   ];
   for (const [program, answers] of kinds) {
-    test(program + ": the pane passes the audit, light and dark, and its screenshots are kept", async () => {
+    test(program + ": the pane's screenshots are kept, and it passes the audit with its texts open, light and dark",
+      async () => {
       for (const [name, width, height, touch] of [["laptop", 1366, 768, false], ["phone", 390, 844, true]]) {
         for (const colorScheme of ["light", "dark"]) {
           const page = await runTyped(program, answers,
             {viewport: {width, height}, hasTouch: touch, isMobile: touch, colorScheme});
+          fs.mkdirSync(path.join(build, "screenshots"), {recursive: true});
+          await page.locator("#pictures").screenshot({path: path.join(build, "screenshots",
+            "pictures-" + program + "-" + name + "-" + colorScheme + ".png")});
           for (const summary of await page.$$(".picture-text summary"))
             await summary.click();
           await page.addScriptTag({path: axeScript});
@@ -1004,9 +1008,6 @@ describe("the pictures", () => {
             program + " " + name + " " + colorScheme);
           const pageWidth = await page.evaluate(() => document.documentElement.scrollWidth);
           assert.ok(pageWidth <= width, "the page is " + pageWidth + " px wide");
-          fs.mkdirSync(path.join(build, "screenshots"), {recursive: true});
-          await page.locator("#pictures").screenshot({path: path.join(build, "screenshots",
-            "pictures-" + program + "-" + name + "-" + colorScheme + ".png")});
           await page.context().close();
         }
       }
