@@ -18,6 +18,7 @@ class CallTree {
     this.parent = new Int32Array(limit);
     this.depth = new Int32Array(limit);
     this.argument = new Int32Array(limit);
+    this.operation = new Int32Array(limit);  // the output operation of its trace line
     this.repeated = new Uint8Array(limit);
     // Each call's label, its trace line's bytes after the literal start, read as text
     // only when it is drawn.
@@ -41,9 +42,9 @@ class CallTree {
     return this.calls > this.limit;
   }
 
-  // A write of the program, made with inUse bytes of the budget in use: a trace line
-  // is one write of its own.
-  wrote(memory, at, size, inUse) {
+  // A write of the program, its operation-th, made with inUse bytes of the budget in
+  // use: a trace line is one write of its own.
+  wrote(memory, at, size, inUse, operation) {
     if (size < traceLineStart.length + 4 || memory[at] !== 86 || memory[at + 6] !== 32 || memory[at + 12] !== 32
       || memory[at + size - 1] !== 10 || memory[at + size - 2] !== 13 || memory[at + size - 3] !== 41)
       return;
@@ -57,10 +58,10 @@ class CallTree {
     if (value > this.largestArgument)
       this.largestArgument = value;
     if (this.calls++ < this.limit)
-      this.record(this.calls - 1, memory, at, size, inUse, value);
+      this.record(this.calls - 1, memory, at, size, inUse, value, operation);
   }
 
-  record(node, memory, at, size, inUse, value) {
+  record(node, memory, at, size, inUse, value, operation) {
     if (node === 1)
       this.callCharge = Math.max(1, inUse - this.openInUse[0]);
     while (this.open > 0 && this.openInUse[this.open - 1] > inUse - this.callCharge)
@@ -71,6 +72,7 @@ class CallTree {
     this.openInUse[this.open] = inUse;
     ++this.open;
     this.argument[node] = value;
+    this.operation[node] = operation;
     this.repeated[node] = this.counts[value] > 1 ? 1 : 0;
     const from = at + traceLineStart.length;
     const length = Math.min(size - 2 - traceLineStart.length, labelLongest);
@@ -101,8 +103,10 @@ class CallTree {
 // before (layout "chain"); with the steps' controls, the counts of each argument, and
 // the calls as a nested list while they are few.
 class CallTreeView {
-  constructor(box, tree, layout) {
+  // stepped(operation): the output operation of the call shown, whenever it changes.
+  constructor(box, tree, layout, stepped = () => {}) {
     this.tree = tree;
+    this.stepped = stepped;
     this.layout = layout;
     this.drawn = 0;
     this.step = -1;
@@ -201,6 +205,7 @@ class CallTreeView {
       this.nodes[node].classList.add("current");
       this.scrollTo(node);
     }
+    this.stepped(node >= 0 && !this.following ? this.tree.operation[node] : -1);
     this.showStep();
   }
 

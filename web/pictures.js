@@ -72,9 +72,10 @@ class Pictures {
       watcher.budget = (budget, limit) => plot.setBudget(budget, limit);
       watcher.wrote = (memory, at, size, inUse) => {
         plot.add(inUse);
-        tree.wrote(memory, at, size, inUse);
+        tree.wrote(memory, at, size, inUse, plot.operations);
       };
-      this.views = [new StackPlotView(box(), plot), new CallTreeView(box(), tree, kind)];
+      const plotView = new StackPlotView(box(), plot);
+      this.views = [plotView, new CallTreeView(box(), tree, kind, (operation) => plotView.mark(operation))];
     }
     this.watcher = watcher;
     this.timer = setInterval(() => this.draw(), drawEveryMs);

@@ -104,7 +104,9 @@ class StackPlotView {
     this.band = svgElement("path", {class: "plot-band", "vector-effect": "non-scaling-stroke"});
     this.line = svgElement("polyline", {class: "plot-line", "vector-effect": "non-scaling-stroke"});
     this.end = svgElement("line", {class: "plot-end", "vector-effect": "non-scaling-stroke"});
-    this.svg.append(this.reserve, this.limitLine, this.band, this.line, this.end);
+    this.marker = svgElement("line", {class: "plot-marker", "vector-effect": "non-scaling-stroke", visibility: "hidden"});
+    this.marked = -1;
+    this.svg.append(this.reserve, this.limitLine, this.band, this.line, this.end, this.marker);
     frame.append(this.scale, this.svg);
     this.details = htmlElement("details", {class: "picture-text"});
     this.details.append(htmlElement("summary", {}, "The numbers behind the plot"));
@@ -127,6 +129,24 @@ class StackPlotView {
 
   y(bytes) {
     return this.height * (1 - bytes / this.scaleTop);
+  }
+
+  // The operation of the call that the tree shows, marked on the plot (-1: none).
+  mark(operation) {
+    this.marked = operation;
+    this.drawMarker();
+  }
+
+  drawMarker() {
+    const shown = this.marked >= 1 && this.marked <= this.plot.operations;
+    this.marker.setAttribute("visibility", shown ? "visible" : "hidden");
+    if (!shown)
+      return;
+    const x = Math.floor((this.marked - 1) / this.plot.span) + 0.5;
+    this.marker.setAttribute("x1", x);
+    this.marker.setAttribute("x2", x);
+    this.marker.setAttribute("y1", 0);
+    this.marker.setAttribute("y2", this.height);
   }
 
   // The run has ended with status: where it ended by the guard, the end is marked.
@@ -172,6 +192,7 @@ class StackPlotView {
         plot.limit + ": a guard fails"));
     labels.push(htmlElement("span", {style: "bottom:0"}, "0"));
     this.scale.replaceChildren(...labels);
+    this.drawMarker();
     this.summary.textContent = this.describe();
     this.drawTable();
   }

@@ -790,6 +790,10 @@ describe("the pictures", () => {
     // Call 5 is Fib(1), under Fib(3) under Fib(4) under Fib(6).
     assert.deepEqual(await highlighted(), {open: [0, 1, 3, 4], current: 4, shown: 5});
     assert.match(await page.textContent(".step-text"), /^Call 5 of 15: Fib\(1\), 4 calls open$/);
+    // The plot marks its trace line: the 8th output operation, after the title, its line
+    // end and the prompt.
+    assert.deepEqual(await page.$eval(".plot-marker", (marker) => [marker.getAttribute("visibility"), marker.getAttribute("x1")]),
+      ["visible", "7.5"]);
     await page.focus(".tree-frame");
     await page.keyboard.press("ArrowRight");
     assert.deepEqual(await highlighted(), {open: [0, 1, 3, 5], current: 5, shown: 6});
