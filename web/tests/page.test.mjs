@@ -957,6 +957,16 @@ describe("the pictures", () => {
     assert.deepEqual(written[1].slice(-6), ["blank 32", "backspace 8", "backspace 8", "blank 32", "carriage return 13", "line feed 10"]);
   });
 
+  test("printed, the page keeps the pictures and the terminal, and drops the keys and settings", async () => {
+    const page = await runTyped("fibonacci", ["6"]);
+    await page.emulateMedia({media: "print"});
+    assert.deepEqual(await page.evaluate(() => ["#pictures", ".call-tree", ".stack-plot", "#terminal", ".keys", "#settings", ".steps"]
+      .map((selector) => getComputedStyle(document.querySelector(selector)).display !== "none")),
+    [true, true, true, true, false, false, false]);
+    assert.equal(await page.$eval(".tree-frame", (frame) => frame.scrollHeight <= frame.clientHeight), true,
+      "the whole tree is printed");
+  });
+
   test("the switch hides the pane, and a run then draws nothing", async () => {
     const page = await open("power_linear");
     await page.uncheck("#pictures-shown");
