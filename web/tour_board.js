@@ -200,54 +200,72 @@ class TourBoardView {
     this.svg.setAttribute("aria-label", text.textContent);
     this.svg.replaceChildren(text);
     this.table.replaceChildren();
+    this.board = null;
   }
 
+  // The board of a size is made once; each tour drawn then changes its steps and its
+  // line in place, so that a board that follows a long run makes nothing new.
   drawTour(tour) {
     const size = tour.size;
+    if (this.board?.size !== size)
+      this.makeBoard(size);
+    const board = this.board;
     const cell = 40;
     const centre = (at) => [(at % size) * cell + cell / 2, Math.floor(at / size) * cell + cell / 2];
-    const parts = [];
-    for (let at = 0; at < size * size; ++at) {
-      const [x, y] = centre(at);
-      const dark = (Math.floor(at / size) + at % size) % 2 === 1;
-      parts.push(svgElement("rect", {class: dark ? "cell dark" : "cell", x: x - cell / 2, y: y - cell / 2, width: cell, height: cell}));
-    }
     const points = [];
     for (let step = 1; step <= size * size; ++step)
       points.push(centre(tour.place[step]).join(","));
-    parts.push(svgElement("polyline", {class: "knight-path", points: points.join(" ")}));
+    board.path.setAttribute("points", points.join(" "));
     const [startX, startY] = centre(tour.place[1]);
     const [endX, endY] = centre(tour.place[size * size]);
-    parts.push(svgElement("circle", {class: "path-start", cx: startX, cy: startY, r: 15}));
-    parts.push(svgElement("rect", {class: "path-end", x: endX - 14, y: endY - 14, width: 28, height: 28, rx: 3}));
+    board.start.setAttribute("cx", startX);
+    board.start.setAttribute("cy", startY);
+    board.end.setAttribute("x", endX - 14);
+    board.end.setAttribute("y", endY - 14);
     for (let at = 0; at < size * size; ++at) {
-      const [x, y] = centre(at);
-      const text = svgElement("text", {class: "step", x, y: y + 5});
-      text.textContent = String(tour.cells[at]);
+      board.steps[at].data = String(tour.cells[at]);
+      board.cells[at].data = String(tour.cells[at]);
+    }
+    board.caption.data = "Tour " + tour.number + ": the step at which the knight entered each cell";
+    this.svg.setAttribute("aria-label", "Tour " + tour.number + " on the board of " + size + " by " + size
+      + ", from the corner at the top left; its steps are in the table below");
+  }
+
+  makeBoard(size) {
+    const cell = 40;
+    const parts = [];
+    for (let at = 0; at < size * size; ++at) {
+      const dark = (Math.floor(at / size) + at % size) % 2 === 1;
+      parts.push(svgElement("rect", {class: dark ? "cell dark" : "cell", x: (at % size) * cell, y: Math.floor(at / size) * cell,
+        width: cell, height: cell}));
+    }
+    const path = svgElement("polyline", {class: "knight-path"});
+    const start = svgElement("circle", {class: "path-start", r: 15});
+    const end = svgElement("rect", {class: "path-end", width: 28, height: 28, rx: 3});
+    parts.push(path, start, end);
+    const steps = [];
+    for (let at = 0; at < size * size; ++at) {
+      const text = svgElement("text", {class: "step", x: (at % size) * cell + cell / 2, y: Math.floor(at / size) * cell + cell / 2 + 5});
+      steps.push(text.appendChild(document.createTextNode("")));
       parts.push(text);
     }
     this.svg.setAttribute("viewBox", "0 0 " + size * cell + " " + size * cell);
-    this.svg.setAttribute("aria-label", "Tour " + tour.number + " on the board of " + size + " by " + size
-      + ", from the corner at the top left; its steps are in the table below");
     this.svg.replaceChildren(...parts);
-    this.drawTable(tour);
-  }
-
-  drawTable(tour) {
-    const size = tour.size;
-    const caption = htmlElement("caption", {}, "Tour " + tour.number + ": the step at which the knight entered each cell");
+    const caption = htmlElement("caption");
     const head = htmlElement("tr");
     head.append(htmlElement("td"));
     for (let column = 1; column <= size; ++column)
       head.append(htmlElement("th", {scope: "col"}, "column " + column));
     const rows = [caption, head];
+    const cells = [];
     for (let row = 0; row < size; ++row) {
       const line = htmlElement("tr");
       line.append(htmlElement("th", {scope: "row"}, "row " + (row + 1)));
       for (let column = 0; column < size; ++column)
-        line.append(htmlElement("td", {}, String(tour.cells[row * size + column])));
+        cells.push(line.appendChild(htmlElement("td")).appendChild(document.createTextNode("")));
       rows.push(line);
     }
     this.table.replaceChildren(...rows);
+    this.board = {size, path, start, end, steps, cells, caption: caption.appendChild(document.createTextNode(""))};
   }
 }
