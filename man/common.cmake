@@ -1,5 +1,10 @@
 # The parts that several manual pages share: the rules of the answers, and the codes.
 
+# The facts that pages share, the same in every language.
+set(STACK_BUDGET 16384)
+
+set(TYPED_AT_THE_PAGE "Typed at the page's terminal:")
+
 set(NUMBER_ANSWERS [=[
 A number answer is a whole number from \-2147483648 to 2147483647, in decimal with
 an optional sign
@@ -49,7 +54,7 @@ the input ended before a usable answer
 
 set(STATUS_202 [=[.TP
 .B 202
-the stack budget of 16384 bytes is exhausted
+the stack budget of @STACK_BUDGET@ bytes is exhausted
 ]=])
 
 # Every page, for SEE ALSO.

@@ -25,7 +25,7 @@ Zadejte vetu:  Pocet slov: 3
 .EE]=])
 set(PAGE_ANSWERS_FILE sentence.txt)
 set(PAGE_EXAMPLE_WEB [=[
-Typed at the page's terminal:
+@TYPED_AT_THE_PAGE@
 .EX
 
 Program vypise pocet slov ve vete.

@@ -1,3 +1,12 @@
+# The facts, the same in the page of every language; the counts of PAGE_FACTS are
+# grouped as the language groups digits.
+set(TOURS_OF_5 304)
+set(TOURS_OF_6 524486)
+set(TOURS_A_SECOND_LEAST 550000)
+set(TOURS_A_SECOND_MOST 850000)
+set(MEASURED_ON 2026-12-25)
+set(PAGE_FACTS TOURS_OF_5 TOURS_OF_6 TOURS_A_SECOND_LEAST TOURS_A_SECOND_MOST)
+
 set(PAGE_SUMMARY "every knight's tour from the corner of a square board")
 set(PAGE_DESCRIPTION [=[
 .B knight_tours
@@ -14,9 +23,9 @@ every run.
 At the end it writes
 .RI \(dq "Nalezeno celkem " N " reseni.\(dq"
 .PP
-Size 4 has no tour, size 5 has 304, size 6 has 524,486; sizes 7 and 8 have more
-tours than any run lives to write (550,000 to 850,000 a second through a pipe, as
-measured on 2026-12-25): end them
+Size 4 has no tour, size 5 has @TOURS_OF_5@, size 6 has @TOURS_OF_6@; sizes 7 and 8
+have more tours than any run lives to write (@TOURS_A_SECOND_LEAST@ to
+@TOURS_A_SECOND_MOST@ a second through a pipe, as measured on @MEASURED_ON@): end them
 with Ctrl-C, or take the first few with
 @PLATFORM_FIRST_FEW@.]=])
 set(PAGE_ANSWERS "${NUMBER_ANSWERS}
@@ -41,11 +50,13 @@ C:\eexercises> findstr Nalezeno tours.txt
 Nalezeno celkem 304 reseni.
 .EE]=])
 set(PAGE_EXAMPLE_WEB [=[
-Typed at the page's terminal:
+@TYPED_AT_THE_PAGE@
 .EX
 Zadej velikost pole (min. 4, max. 8): 4
 Nalezeno celkem 0 reseni.
 .EE
 .PP
+@PAGE_EXAMPLE_WEB_NOTE@]=])
+set(PAGE_EXAMPLE_WEB_NOTE [=[
 The answer 5 in the text box, and the output taken as a file, end with the line
-.BR "Nalezeno celkem 304 reseni." ]=])
+.BR "Nalezeno celkem @TOURS_OF_5@ reseni." ]=])

@@ -21,7 +21,7 @@ Zadejte 1. slovo: Zadejte 2. slovo: kocka, pes
 .EE]=])
 set(PAGE_ANSWERS_FILE words.txt)
 set(PAGE_EXAMPLE_WEB [=[
-Typed at the page's terminal:
+@TYPED_AT_THE_PAGE@
 .EX
 
 Program vypise dve zadana slova podle abecedy.

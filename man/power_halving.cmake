@@ -1,3 +1,6 @@
+# The facts, the same in the page of every language.
+set(HALVING_MOST_CALLS 31)
+
 set(PAGE_SUMMARY "X to the power N by halving the exponent, with a trace of every call")
 set(PAGE_DESCRIPTION [=[
 .B power_halving
@@ -11,7 +14,7 @@ and computes X to the power N by halving the exponent: X^N = (X^(N/2))^2 for eve
 N, X^N = X^(N\-1)\(muX for odd N.
 It writes the line
 .RI \(dq "Volana fukce X_NA_N(" X ", " N )\(dq
-on every call of its recursive function, at most 31 of them, then the result line
+on every call of its recursive function, at most @HALVING_MOST_CALLS@ of them, then the result line
 .IR X ^ N " = " result ,
 or
 .B 0^0 neni definovano.
@@ -31,7 +34,7 @@ Volana fukce X_NA_N(3, 1)
 3^4 = 81
 .EE]=])
 set(PAGE_EXAMPLE_WEB [=[
-Typed at the page's terminal:
+@TYPED_AT_THE_PAGE@
 .EX
 Vypocet X^N (X na N\-tou) \- verze 2 (suda\-licha)
 Zadejte X: 3

@@ -1,3 +1,6 @@
+# The facts, the same in the page of every language.
+set(POWER_RUNS_OUT_AT 1134)
+
 set(PAGE_SUMMARY "X to the power N by repeated multiplication, with a trace of every call")
 set(PAGE_DESCRIPTION [=[
 .B power_linear
@@ -18,8 +21,8 @@ for 0 to the power 0.
 .PP
 Products wrap around modulo 2^32 (2^32 = 0), and N is kept modulo 65536 (N typed as
 \-1 is 65535).
-Each call is charged against a stack budget of 16384 bytes: from N = 1134 on the
-budget runs out, and the program ends with status 202 after the trace so far.]=])
+Each call is charged against a stack budget of @STACK_BUDGET@ bytes: from N =
+@POWER_RUNS_OUT_AT@ on the budget runs out, and the program ends with status 202 after the trace so far.]=])
 set(PAGE_ANSWERS "${NUMBER_ANSWERS}")
 set(PAGE_END_OF_INPUT "${POWER_NOT_GIVEN}")
 set(PAGE_STATUSES "${STATUS_106}${STATUS_202}")

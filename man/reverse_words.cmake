@@ -17,7 +17,7 @@ Zadejte text:  Text pozpatku: svete den Dobry
 .EE]=])
 set(PAGE_ANSWERS_FILE line.txt)
 set(PAGE_EXAMPLE_WEB [=[
-Typed at the page's terminal:
+@TYPED_AT_THE_PAGE@
 .EX
 Program vypise zadany text pozpatku po slovech.
 Zadejte text:  Dobry den svete

@@ -18,7 +18,7 @@ Zadejte text:  Upraveny text: Dobry den svete
 .EE]=])
 set(PAGE_ANSWERS_FILE line.txt)
 set(PAGE_EXAMPLE_WEB [=[
-Typed at the page's terminal:
+@TYPED_AT_THE_PAGE@
 .EX
 
 Program odstrani ze zadaneho textu vicenasobne mezery.

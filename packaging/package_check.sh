@@ -31,11 +31,12 @@ for program in $(cat "$build/programs.txt"); do
   [ -x "$root/usr/bin/$program" ] || { echo "missing: /usr/bin/$program"; exit 1; }
   file "$root/usr/bin/$program" | grep -q ', stripped' || { echo "not stripped: /usr/bin/$program"; exit 1; }
   [ -f "$root/usr/share/man/man1/$program.1.gz" ] || { echo "missing: the manual page of $program"; exit 1; }
+  [ -f "$root/usr/share/man/cs/man1/$program.1.gz" ] || { echo "missing: the Czech manual page of $program"; exit 1; }
 done
 expected=$(printf '\r\nProgram vypise dve zadana slova podle abecedy.\r\nZadejte 1. slovo: Zadejte 2. slovo: kocka, pes\r\n' | od -An -c)
 actual=$(printf 'pes\r\nkocka\r\n' | "$root/usr/bin/order_two_words" | od -An -c)
 [ "$actual" = "$expected" ] || { echo "order_two_words from the package wrote:"; echo "$actual"; exit 1; }
-echo "package $(basename "$package"): the programs and their pages unpack, and order_two_words answers as expected"
+echo "package $(basename "$package"): the programs and their pages in English and Czech unpack, and order_two_words answers as expected"
 
 # The README's recipe, on the installed pair. Installing needs root and apt-get.
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
@@ -43,6 +44,12 @@ if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
   exit 0
 fi
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$package" "$symbols" >/dev/null 2>&1
+czech=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -L cs knight_tours 2>&1 | head -n 6)
+case "$czech" in
+  *"všechny cesty jezdce"*) echo "man -L cs knight_tours shows the Czech page" ;;
+  *) DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq console-exercises-dbgsym console-exercises >/dev/null 2>&1
+     echo "man -L cs knight_tours showed:"; echo "$czech"; exit 1 ;;
+esac
 location=$(printf 'x\r\n' | /usr/bin/knight_tours | tr -d '\r' | sed -n 's/.*Runtime error 106 at \([0-9A-F]\{4\}\):\([0-9A-F]\{4\}\)\.$/\1\2/p')
 line=$(addr2line -e /usr/bin/knight_tours 0x$(printf '%X' $((0x$location - 1))))
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq console-exercises-dbgsym console-exercises >/dev/null 2>&1

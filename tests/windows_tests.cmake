@@ -15,6 +15,10 @@ foreach(shard RANGE ${last_shard})
     "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};CONSOLE_PROGRAM_DIR=${CMAKE_BINARY_DIR}/bin;CONSOLE_REFERENCE_DIR=${CMAKE_BINARY_DIR}/reference;CONSOLE_PROGRAM_RUNNER=${CMAKE_BINARY_DIR}/wine")
 endforeach()
 
+# The Czech README shows as it is written at a console set to UTF-8, as it says.
+add_test(NAME Readme.CzechShowsAsWrittenAtTheConsole
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/czech_readme.sh ${CMAKE_BINARY_DIR}/wine ${CMAKE_BINARY_DIR}/README.cs.txt)
+
 # The whole size-6 run against the digest of the literal search's output.
 add_test(NAME KnightTours.SizeSixWholeMatchesTheLiteralSearch
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/size_six_digest.sh ${CMAKE_BINARY_DIR}/wine $<TARGET_FILE:knight_tours>)

@@ -4,7 +4,6 @@
 "use strict";
 
 const byteNames = {8: "BS", 9: "TAB", 10: "LF", 13: "CR", 26: "^Z", 32: "\u2423"};
-const byteSpoken = {8: "backspace", 9: "tab", 10: "line feed", 13: "carriage return", 26: "Ctrl-Z", 32: "blank"};
 
 class ByteRows {
   constructor(rowsKept = 8, bytesInRow = 160) {
@@ -47,36 +46,41 @@ class ByteRowsView {
   constructor(box, rows) {
     this.rows = rows;
     box.replaceChildren();
-    box.append(htmlElement("h3", {}, "The bytes read and written"));
+    this.heading = box.appendChild(htmlElement("h3"));
     this.summary = htmlElement("p", {class: "picture-summary"});
     this.list = htmlElement("div", {class: "byte-rows"});
     box.append(this.summary, this.list);
+    this.label();
+  }
+
+  label() {
+    this.heading.textContent = words.bytesHeading;
   }
 
   draw() {
     const rows = this.rows.rows;
-    this.summary.textContent = rows.length === 0 ? "Nothing read or written yet."
-      : "The last " + rows.length + " lines read and written, the latest last; a blank shows as \u2423.";
+    this.summary.textContent = rows.length === 0 ? words.nothingMoved : words.rowsSummary(rows.length);
     this.list.replaceChildren(...rows.map((row) => this.drawRow(row)));
   }
 
   drawRow(row) {
     const made = htmlElement("div", {class: "byte-row " + row.kind});
-    const title = row.kind + ", " + (row.bytes.length + row.more) + (row.bytes.length + row.more === 1 ? " byte" : " bytes");
-    made.append(htmlElement("span", {class: "row-kind"}, row.kind));
+    const kind = words[row.kind];
+    const title = words.rowTitle(kind, row.bytes.length + row.more);
+    made.append(htmlElement("span", {class: "row-kind"}, kind));
     const boxes = htmlElement("ol", {"aria-label": title});
     for (const byte of row.bytes) {
       const named = byteNames[byte];
       const shown = named ?? (byte >= 33 && byte < 127 ? String.fromCharCode(byte) : byte.toString(16).toUpperCase().padStart(2, "0"));
       const item = htmlElement("li", {class: named !== undefined || byte < 32 || byte >= 127 ? "byte control" : "byte",
-        "aria-label": (byteSpoken[byte] ?? (byte >= 33 && byte < 127 ? String.fromCharCode(byte) : "byte")) + " " + byte});
+        "aria-label": (words.byteNames[byte] ?? (byte >= 33 && byte < 127 ? String.fromCharCode(byte) : words.byte)) + " " + byte});
       item.append(htmlElement("span", {class: "glyph", "aria-hidden": "true"}, shown),
         htmlElement("span", {class: "code", "aria-hidden": "true"}, String(byte)));
       boxes.append(item);
     }
     made.append(boxes);
     if (row.more > 0)
-      made.append(htmlElement("span", {class: "row-more"}, "and " + row.more + " bytes more"));
+      made.append(htmlElement("span", {class: "row-more"}, words.moreInRow(row.more)));
     return made;
   }
 }

@@ -116,15 +116,15 @@ class CallTreeView {
     this.rowHeight = 22;
     this.nodes = [];
     box.replaceChildren();
-    box.append(htmlElement("h3", {}, layout === "tree" ? "The tree of calls" : "The chain of calls"));
+    this.heading = box.appendChild(htmlElement("h3"));
     this.summary = htmlElement("p", {class: "picture-summary"});
-    this.controls = htmlElement("div", {class: "steps", role: "group", "aria-label": "Steps through the calls"});
-    this.back = htmlElement("button", {type: "button"}, "Back");
-    this.play = htmlElement("button", {type: "button", "aria-pressed": "false"}, "Play");
-    this.forward = htmlElement("button", {type: "button"}, "Forward");
-    this.speed = htmlElement("select", {"aria-label": "Calls a second"});
+    this.controls = htmlElement("div", {class: "steps", role: "group"});
+    this.back = htmlElement("button", {type: "button"});
+    this.play = htmlElement("button", {type: "button", "aria-pressed": "false"});
+    this.forward = htmlElement("button", {type: "button"});
+    this.speed = htmlElement("select");
     for (const perSecond of [1, 2, 4, 8, 16, 32])
-      this.speed.append(htmlElement("option", {value: perSecond}, perSecond + " a second"));
+      this.speed.append(htmlElement("option", {value: perSecond}));
     this.speed.value = "4";
     this.stepText = htmlElement("span", {class: "step-text"});
     this.controls.append(this.back, this.play, this.forward, this.speed, this.stepText);
@@ -132,18 +132,32 @@ class CallTreeView {
     this.forward.addEventListener("click", () => this.goTo(this.step + 1));
     this.play.addEventListener("click", () => this.playing() ? this.pause() : this.start());
     this.speed.addEventListener("change", () => this.playing() && this.start());
-    this.frame = htmlElement("div", {class: "tree-frame", tabindex: "0", role: "group",
-      "aria-label": "The calls drawn; the arrow keys step through them"});
+    this.frame = htmlElement("div", {class: "tree-frame", tabindex: "0", role: "group"});
     this.frame.addEventListener("keydown", (event) => this.key(event));
     this.svg = svgElement("svg", {class: "call-tree", "aria-hidden": "true", width: 0, height: 0});
     this.frame.append(this.svg);
     this.countsBox = htmlElement("div", {class: "call-counts"});
     this.details = htmlElement("details", {class: "picture-text"});
-    this.details.append(htmlElement("summary", {}, "The calls as a list"));
+    this.listSummary = this.details.appendChild(htmlElement("summary"));
     this.list = htmlElement("div");
     this.details.append(this.list);
     this.details.addEventListener("toggle", () => this.drawList());
     box.append(this.summary, this.controls, this.frame, this.countsBox, this.details);
+    this.label();
+  }
+
+  // The words that do not change while the run goes.
+  label() {
+    this.heading.textContent = this.layout === "tree" ? words.treeHeading : words.chainHeading;
+    this.controls.setAttribute("aria-label", words.steps);
+    this.back.textContent = words.back;
+    this.play.textContent = this.playing() ? words.pause : words.play;
+    this.forward.textContent = words.forward;
+    this.speed.setAttribute("aria-label", words.speed);
+    for (const option of this.speed.options)
+      option.textContent = words.perSecond(Number(option.value));
+    this.frame.setAttribute("aria-label", words.treeFrame);
+    this.listSummary.textContent = words.callsList;
   }
 
   key(event) {
@@ -166,7 +180,7 @@ class CallTreeView {
     this.pause();
     if (this.step >= this.tree.recorded - 1)
       this.goTo(0);
-    this.play.textContent = "Pause";
+    this.play.textContent = words.pause;
     this.play.setAttribute("aria-pressed", "true");
     this.timer = setInterval(() => {
       this.goTo(this.step + 1);
@@ -178,7 +192,7 @@ class CallTreeView {
   pause() {
     clearInterval(this.timer);
     this.timer = null;
-    this.play.textContent = "Play";
+    this.play.textContent = words.play;
     this.play.setAttribute("aria-pressed", "false");
   }
 
@@ -220,9 +234,8 @@ class CallTreeView {
     this.back.disabled = this.step <= 0;
     this.forward.disabled = this.step >= this.drawn - 1;
     this.play.disabled = this.drawn < 2;
-    this.stepText.textContent = this.step < 0 ? "" : "Call " + (this.step + 1) + " of " + this.drawn + ": "
-      + tree.label(this.step) + ", " + this.openPath.length + (this.openPath.length === 1 ? " call" : " calls")
-      + " open" + (tree.repeated[this.step] ? "; its argument was computed before" : "");
+    this.stepText.textContent = this.step < 0 ? ""
+      : words.callShown(this.step + 1, this.drawn, tree.label(this.step), this.openPath.length, tree.repeated[this.step] === 1);
   }
 
   x(node) {
@@ -234,8 +247,7 @@ class CallTreeView {
     const tree = this.tree;
     if (tree.tooLarge) {
       this.pause();
-      this.summary.textContent = tree.calls.toLocaleString("en") + " calls: more than the " + tree.limit.toLocaleString("en")
-        + " that can be drawn legibly, so the tree is not drawn; the counts and the budget plot go on.";
+      this.summary.textContent = words.treeTooLarge(tree.calls, tree.limit);
       this.controls.hidden = true;
       this.frame.hidden = true;
       this.details.hidden = true;
@@ -255,9 +267,7 @@ class CallTreeView {
     this.svg.setAttribute("height", this.drawn * this.rowHeight + 4);
     if (this.following && added)
       this.goTo(this.drawn - 1);
-    this.summary.textContent = tree.calls.toLocaleString("en") + (tree.calls === 1 ? " call" : " calls")
-      + (this.layout === "tree" ? ", each below its caller and indented under it; a dashed call computes again"
-        + " an argument computed before." : ", each made by the one above it.");
+    this.summary.textContent = this.layout === "tree" ? words.treeSummary(tree.calls) : words.chainSummary(tree.calls);
     this.showStep();
     this.drawCounts();
     this.drawList();
@@ -290,9 +300,9 @@ class CallTreeView {
     const tree = this.tree;
     const shownRows = 100;
     const table = htmlElement("table");
-    table.append(htmlElement("caption", {}, "Calls of each argument"));
+    table.append(htmlElement("caption", {}, words.countsCaption));
     const head = htmlElement("tr");
-    head.append(htmlElement("th", {scope: "col"}, "Argument"), htmlElement("th", {scope: "col"}, "Calls"));
+    head.append(htmlElement("th", {scope: "col"}, words.argument), htmlElement("th", {scope: "col"}, words.calls));
     table.append(head);
     let rows = 0;
     let more = 0;
@@ -304,12 +314,12 @@ class CallTreeView {
         continue;
       }
       const row = htmlElement("tr");
-      row.append(htmlElement("td", {}, String(value)), htmlElement("td", {}, tree.counts[value].toLocaleString("en")));
+      row.append(htmlElement("td", {}, String(value)), htmlElement("td", {}, number(tree.counts[value])));
       table.append(row);
     }
     this.countsBox.replaceChildren(table);
     if (more > 0)
-      this.countsBox.append(htmlElement("p", {}, "and " + more + " arguments more, each called once."));
+      this.countsBox.append(htmlElement("p", {}, words.moreArguments(more)));
   }
 
   // The calls as a nested list, made while the list is open and the calls are few.
@@ -319,15 +329,14 @@ class CallTreeView {
     const tree = this.tree;
     const listLimit = 200;
     if (tree.recorded > listLimit) {
-      this.list.replaceChildren(htmlElement("p", {}, "The list is given for " + listLimit
-        + " calls at the most; the counts above say how often each argument was called."));
+      this.list.replaceChildren(htmlElement("p", {}, words.listTooLong(listLimit)));
       return;
     }
     const items = [];
     const lists = [];
     const top = htmlElement("ul");
     for (let node = 0; node < tree.recorded; ++node) {
-      const item = htmlElement("li", {}, tree.label(node) + (tree.repeated[node] ? " (computed before)" : ""));
+      const item = htmlElement("li", {}, tree.label(node) + (tree.repeated[node] ? words.computedBefore : ""));
       const parent = tree.parent[node];
       if (parent < 0)
         top.append(item);

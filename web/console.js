@@ -67,6 +67,7 @@ class ProgramNotStarted extends Error {
 //   outputIsDevice: with no terminal and no file, whether the output that a test takes
 //     as from a pipe is a device (the page's console) or not (a pipe)
 //   onExit(status), onMessage(text): what the page shows outside the program's bytes
+//     (text: a function that makes it in the language shown)
 //   watcher: who draws the run (pictures.js), or null: told of each write with the
 //     stack count in use at it, of each piece the terminal is given and of each read
 class ConsoleRun {
@@ -84,7 +85,7 @@ class ConsoleRun {
     this.onMessage = onMessage || (() => {});
     this.watcher = watcher;
     this.editor = new LineEditor(consoleLimits.typedLine,
-      () => this.onMessage("A typed line holds at most " + consoleLimits.typedLine + " bytes; the rest is cut."));
+      () => this.onMessage(() => words.typedLineCut(consoleLimits.typedLine)));
     this.typed = [];          // bytes of the lines typed, delivered and not read
     this.lines = [];          // every line typed, with its CR LF
     this.typedToEnd = false;  // no line comes after those delivered (a test's answers)
@@ -241,7 +242,7 @@ class ConsoleRun {
       this.feed.hold(memory, at, size);
     } else {
       if (this.outputAsFile && this.file.size + size > consoleLimits.outputFile) {
-        this.onMessage("The output file holds " + consoleLimits.outputFile + " bytes at most, as a disk that is full.");
+        this.onMessage(() => words.outputFileFull(consoleLimits.outputFile));
         return -2;
       }
       this.file.keep(memory, at, size);

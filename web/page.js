@@ -1,8 +1,9 @@
 // The page: the list of programs, the terminal, the settings and what the page says
-// beside the program's bytes. The address names what the page shows: index.html alone
-// the list, index.html#NAME a program, index.html#NAME/ANSWER/ANSWER... a program with
-// answers that the page types at its terminal, a line each (each answer URI-encoded, so
-// that any line can be carried; an empty one is an empty line).
+// beside the program's bytes, in the words of the language shown (words.js). The
+// address names what the page shows: index.html alone the list, index.html#NAME a
+// program, index.html#NAME/ANSWER/ANSWER... a program with answers that the page types
+// at its terminal, a line each (each answer URI-encoded, so that any line can be
+// carried; an empty one is an empty line); a first part cs/ or en/ names the language.
 "use strict";
 
 const element = (id) => document.getElementById(id);
@@ -61,6 +62,10 @@ fitTerminal();
 
 // ---- The list of programs ----
 
+// What the manual page says of a program, in the language shown: its summary, its
+// statuses' meanings and the page itself.
+const programWords = (program) => program.words[pageLanguage] ?? program.words.en;
+
 for (const program of catalog) {
   const item = document.createElement("li");
   const link = document.createElement("a");
@@ -68,15 +73,21 @@ for (const program of catalog) {
   link.textContent = program.name;
   // The link of the program shown runs it again: the address does not change then.
   link.addEventListener("click", (event) => {
-    if (location.hash === "#" + program.name) {
+    if (addressed()?.name === program.name) {
       event.preventDefault();
       showAddress();
     }
   });
   const summary = document.createElement("span");
-  summary.textContent = program.summary;
+  summary.className = "summary";
   item.append(link, " ", summary);
   element("programs").append(item);
+}
+
+function nameThePrograms() {
+  catalog.forEach((program, i) => {
+    element("programs").children[i].querySelector(".summary").textContent = programWords(program).summary;
+  });
 }
 
 function programNamed(name) {
@@ -96,14 +107,24 @@ let run = null;
 let progressTimer = null;
 const pictures = new Pictures(element("pictures"), element("pictures-shown"));
 
+// What the page says is kept as what makes its text, so that it is said again in the
+// other language when the language changes.
+const saying = {status: () => "", note: () => "", title: () => words.pickProgram, manualTitle: () => words.manualTitle};
+
+function sayIn(place, text) {
+  saying[place] = typeof text === "function" ? text : () => text;
+  element({status: "status", note: "note", title: "program-name", manualTitle: "manual-title"}[place]).textContent
+    = saying[place]();
+}
+
 function say(text) {
-  element("status").textContent = text;
+  sayIn("status", text);
 }
 
 // What the page has to say of a run while it goes (a line cut, a file full), kept
 // until the next program starts.
 function note(text) {
-  element("note").textContent = text;
+  sayIn("note", text);
 }
 
 function showProgress() {
@@ -111,10 +132,10 @@ function showProgress() {
     return;
   const seconds = ((run.ended ?? performance.now()) - run.started) / 1000;
   const count = run.progress();
-  const parts = [count.bytes.toLocaleString("en") + " bytes written", count.lines.toLocaleString("en") + " lines"];
+  const parts = [words.bytesWritten(count.bytes), words.lines(count.lines)];
   if (count.countTours)
-    parts.unshift(count.tours.toLocaleString("en") + " tours found");
-  parts.push(seconds.toFixed(1) + " s");
+    parts.unshift(words.toursFound(count.tours));
+  parts.push(words.seconds(seconds));
   element("progress").textContent = parts.join(", ");
 }
 
@@ -125,7 +146,8 @@ function stopProgress() {
 
 // What a status means, in the words of the program's manual page.
 function statusMeaning(name, status) {
-  return programNamed(name)?.statuses[status] ?? "a read or a write failed (code " + status + ")";
+  const program = programNamed(name);
+  return (program && programWords(program).statuses[status]) ?? words.otherStatus(status);
 }
 
 function ended(finished, status) {
@@ -134,8 +156,7 @@ function ended(finished, status) {
   stopProgress();
   showProgress();
   pictures.ended(status);
-  say(finished.name + " ended with status " + status + ": " + statusMeaning(finished.name, status)
-    + ". Run it again, or pick another.");
+  say(() => words.ended(finished.name, status, statusMeaning(finished.name, status)));
   if (finished.outputAsFile) {
     element("output-file").hidden = false;
     element("bytes").hidden = true;
@@ -146,9 +167,18 @@ function ended(finished, status) {
 
 // ---- The address ----
 
+// The language the address names, or null.
+function addressedLanguage() {
+  const first = location.hash.slice(1).split("/")[0];
+  return first in pageWords ? first : null;
+}
+
 // What the address names: a program of the ten and the answers to type, or null.
 function addressed() {
-  const [name, ...answers] = location.hash.slice(1).split("/");
+  const parts = location.hash.slice(1).split("/");
+  if (parts[0] in pageWords)
+    parts.shift();
+  const [name, ...answers] = parts;
   const program = programNamed(name);
   if (program === null)
     return null;
@@ -161,19 +191,22 @@ function addressed() {
 
 function addressOf(name, answers) {
   const address = new URL(location.href);
-  address.hash = [name, ...answers.map((answer) => encodeURIComponent(answer))].join("/");
+  address.hash = [pageLanguage, name, ...answers.map((answer) => encodeURIComponent(answer))].join("/");
   return address.href;
 }
 
 // Shows what the address names: the list alone, with no program running, or the
 // program, started anew.
 function showAddress() {
+  const language = addressedLanguage();
+  if (language !== null && language !== pageLanguage)
+    showLanguage(language);
   const shown = addressed();
   element("run").disabled = shown === null;
   if (shown === null) {
     endRun();
     pictures.drop();
-    element("program-name").textContent = "Pick a program";
+    sayIn("title", () => words.pickProgram);
     element("program-summary").textContent = "";
     say("");
     foldList(false);
@@ -189,7 +222,7 @@ window.addEventListener("hashchange", showAddress);
 const answersChoice = () => document.querySelector("input[name=input]:checked").value;
 
 // The answers the settings give: bytes read as a file, null when they are typed, or
-// a text saying why there are none.
+// what makes a text saying why there are none.
 async function answersGiven() {
   if (answersChoice() === "box")
     return new TextEncoder().encode(element("answers-box").value.replace(/\r?\n/g, "\r\n"));
@@ -197,14 +230,13 @@ async function answersGiven() {
     return null;
   const file = element("answers-file").files[0];
   if (!file)
-    return "Choose the file of answers: the program starts when it is chosen.";
+    return () => words.chooseFile;
   if (file.size > consoleLimits.answersFile)
-    return "The file of answers is too large: the page holds " + consoleLimits.answersFile.toLocaleString("en")
-      + " bytes at most, and it has " + file.size.toLocaleString("en") + ".";
+    return () => words.fileTooLarge(consoleLimits.answersFile, file.size);
   try {
     return new Uint8Array(await file.arrayBuffer());
   } catch {
-    return "The file of answers could not be read (changed or removed since it was chosen): choose it again.";
+    return () => words.fileUnreadable;
   }
 }
 
@@ -219,10 +251,10 @@ function endRun() {
 
 async function startProgram(name, linkAnswers = []) {
   const program = programNamed(name);
-  element("program-name").textContent = name;
-  element("program-summary").textContent = program.summary;
-  element("manual-text").textContent = program.manual;
-  element("manual-title").textContent = "Manual page of " + name;
+  sayIn("title", name);
+  sayIn("manualTitle", () => words.manualOf(name));
+  element("program-summary").textContent = programWords(program).summary;
+  element("manual-text").textContent = programWords(program).manual;
   element("output-file").hidden = true;
   element("share").hidden = true;
   foldList(true);
@@ -231,11 +263,11 @@ async function startProgram(name, linkAnswers = []) {
   endRun();
   terminal.reset();
   note("");
-  if (typeof answers === "string") {
+  if (typeof answers === "function") {
     say(answers);
     return;
   }
-  say(wasRunning ? "The program that ran was ended." : "");
+  say(wasRunning ? () => words.programEnded : "");
   const outputAsFile = document.querySelector("input[name=output]:checked").value === "file";
   const started = new ConsoleRun({
     name,
@@ -255,7 +287,7 @@ async function startProgram(name, linkAnswers = []) {
     if (started !== run)
       return;
     stopProgress();
-    say(name + " could not be started: its script is " + error.why + ". Pick another, or reload the page.");
+    say(() => words.notStarted(name, error.why === "missing"));
     return;
   }
   if (linkAnswers.length > 0)
@@ -305,9 +337,9 @@ element("copy-link").addEventListener("click", async () => {
   link.select();
   try {
     await navigator.clipboard.writeText(link.value);
-    note("The link is copied.");
+    note(() => words.linkCopied);
   } catch {
-    note("The link is selected: copy it with Ctrl-C, or from the menu.");
+    note(() => words.linkSelected);
   }
 });
 
@@ -384,7 +416,7 @@ function visibleBytes(bytes, limit, size) {
       text += String.fromCharCode(byte);
   }
   if (size > limit)
-    text += "\n... and " + (size - limit).toLocaleString("en") + " bytes more; download them all.";
+    text += "\n" + words.moreBytes(size - limit);
   return text;
 }
 
@@ -397,4 +429,39 @@ element("view").addEventListener("click", (event) => {
       ?? new Uint8Array(0), 1 << 16, run.file.size);
 });
 
+// ---- The language ----
+
+// Changes every word the page says, at once, and keeps the choice: a run goes on.
+function showLanguage(language) {
+  useLanguage(language);
+  nameThePrograms();
+  for (const place of Object.keys(saying))
+    sayIn(place, saying[place]);
+  const program = programNamed(addressed()?.name);
+  if (program !== null) {
+    element("program-summary").textContent = programWords(program).summary;
+    element("manual-text").textContent = programWords(program).manual;
+  }
+  for (const button of document.querySelectorAll(".language"))
+    button.setAttribute("aria-pressed", String(button.dataset.language === pageLanguage));
+  showProgress();
+  pictures.relabel();
+  if (run !== null && run.status !== null && !element("share").hidden)
+    offerLink(run);
+}
+
+for (const button of document.querySelectorAll(".language")) {
+  button.addEventListener("click", () => {
+    showLanguage(button.dataset.language);
+    keepLanguage(pageLanguage);
+    // The address names the language too, so that a link made now opens in it; the
+    // program shown is not started anew.
+    const parts = location.hash.slice(1).split("/");
+    if (parts[0] in pageWords)
+      parts.shift();
+    history.replaceState(null, "", "#" + (parts.join("") === "" ? pageLanguage : [pageLanguage, ...parts].join("/")));
+  });
+}
+
+showLanguage(addressedLanguage() ?? firstLanguage());
 showAddress();

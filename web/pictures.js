@@ -34,11 +34,24 @@ class Pictures {
     if (!this.shown)
       this.drop();
     else if (this.views.length === 0)
-      this.say("The pictures of a run are drawn from the next run on.");
+      this.say(() => words.fromNextRun);
   }
 
+  // What the pane says where it draws nothing (text: a function that makes it).
   say(text) {
-    this.pane.querySelector(".pictures-body").replaceChildren(htmlElement("p", {class: "picture-summary"}, text));
+    this.saying = text;
+    this.pane.querySelector(".pictures-body").replaceChildren(htmlElement("p", {class: "picture-summary"}, text()));
+  }
+
+  // The language has changed: everything is said again in it.
+  relabel() {
+    if (this.views.length === 0) {
+      this.say(this.saying);
+      return;
+    }
+    for (const view of this.views)
+      view.label();
+    this.draw();
   }
 
   // A new run of the program name: the watcher to give it, or null while the pane is
@@ -49,7 +62,7 @@ class Pictures {
     if (!this.shown)
       return null;
     if (outputAsFile) {
-      this.say("The pictures are drawn for runs shown at the terminal; this run's output is taken as a file.");
+      this.say(() => words.fileNotDrawn);
       return null;
     }
     const body = this.pane.querySelector(".pictures-body");
@@ -110,6 +123,6 @@ class Pictures {
       this.watcher.wrote = this.watcher.passed = this.watcher.read = this.watcher.budget = () => {};
       this.watcher = null;
     }
-    this.say("");
+    this.say(() => "");
   }
 }

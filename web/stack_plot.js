@@ -93,12 +93,12 @@ class StackPlotView {
     this.ending = null;
     this.height = 200;
     box.replaceChildren();
-    box.append(htmlElement("h3", {}, "The stack budget in use"));
+    this.heading = box.appendChild(htmlElement("h3"));
     this.summary = htmlElement("p", {class: "picture-summary"});
     const frame = htmlElement("div", {class: "plot-frame"});
     this.scale = htmlElement("div", {class: "plot-scale", "aria-hidden": "true"});
     this.svg = svgElement("svg", {class: "stack-plot", viewBox: "0 0 1 200", preserveAspectRatio: "none",
-      role: "img", "aria-label": "The stack budget in use over the run; its numbers are in the table below"});
+      role: "img"});
     this.reserve = svgElement("rect", {class: "plot-reserve", x: 0, width: 1});
     this.limitLine = svgElement("line", {class: "plot-limit", x1: 0, x2: 1, "vector-effect": "non-scaling-stroke"});
     this.band = svgElement("path", {class: "plot-band", "vector-effect": "non-scaling-stroke"});
@@ -109,11 +109,19 @@ class StackPlotView {
     this.svg.append(this.reserve, this.limitLine, this.band, this.line, this.end, this.marker);
     frame.append(this.scale, this.svg);
     this.details = htmlElement("details", {class: "picture-text"});
-    this.details.append(htmlElement("summary", {}, "The numbers behind the plot"));
+    this.numbers = this.details.appendChild(htmlElement("summary"));
     this.table = htmlElement("table");
     this.details.append(this.table);
     this.details.addEventListener("toggle", () => this.drawTable());
     box.append(this.summary, frame, this.details);
+    this.label();
+  }
+
+  // The words that do not change while the run goes.
+  label() {
+    this.heading.textContent = words.plotHeading;
+    this.svg.setAttribute("aria-label", words.plotLabel);
+    this.numbers.textContent = words.plotNumbers;
   }
 
   // The plot's top: the whole budget once a run comes near it, otherwise a round
@@ -186,10 +194,10 @@ class StackPlotView {
     this.end.setAttribute("x2", width - 0.5);
     this.end.setAttribute("y1", 0);
     this.end.setAttribute("y2", this.height);
-    const labels = [htmlElement("span", {}, this.scaleTop + " bytes")];
+    const labels = [htmlElement("span", {}, words.plotBytes(this.scaleTop))];
     if (wholeBudget)
       labels.push(htmlElement("span", {class: "plot-limit-label", style: "top:" + (100 * limitY / this.height).toFixed(1) + "%"},
-        plot.limit + ": a guard fails"));
+        words.plotLimit(plot.limit)));
     labels.push(htmlElement("span", {style: "bottom:0"}, "0"));
     this.scale.replaceChildren(...labels);
     this.drawMarker();
@@ -199,10 +207,9 @@ class StackPlotView {
 
   describe() {
     const plot = this.plot;
-    let text = plot.operations.toLocaleString("en") + " output operations; in use now " + plot.last + " bytes, at most "
-      + plot.peak + " of the budget's " + plot.budget + "; a guard fails at " + plot.limit + ".";
+    let text = words.plotSummary(plot.operations, plot.last, plot.peak, plot.budget, plot.limit);
     if (this.ending === 202)
-      text += " The run ended with status 202 where the budget ran out, at " + plot.last + " bytes.";
+      text += words.plotRanOut(plot.last);
     return text;
   }
 
@@ -211,7 +218,7 @@ class StackPlotView {
     if (!this.details.open)
       return;
     const head = htmlElement("tr");
-    for (const title of ["Operations", "Least bytes in use", "Most bytes in use"])
+    for (const title of [words.plotOperations, words.plotLeast, words.plotMost])
       head.append(htmlElement("th", {scope: "col"}, title));
     const rows = [head];
     for (const column of this.plot.columns()) {

@@ -7,36 +7,43 @@
 const tourHeader = /\r\n(\d+)\. reseni\r\n/g;
 const toursKept = 1000;
 
+// A block that is not a tour: why, said in the language shown whenever it is said.
+function refused(number, why, ...details) {
+  return {number, get error() {
+    return typeof words[why] === "function" ? words[why](...details) : words[why];
+  }};
+}
+
 // The tour of a block's board lines (after its header), or why they are none: each of
 // the N lines N cells of three columns, every step from 1 to N*N once, 1 in the corner,
 // and each step a knight's move from the one before.
 function readTourBoard(number, lines) {
   const size = lines.length;
   if (size < 1 || size > 8)
-    return {number, error: "a board of " + size + " lines"};
+    return refused(number, "boardLines", size);
   const cells = new Uint8Array(size * size);  // by row, then column: the step there
   const place = new Int32Array(size * size + 1).fill(-1);  // the cell of each step
   for (let row = 0; row < size; ++row) {
     const line = lines[row];
     if (line.length !== 3 * size || !/^( {0,2}\d{1,3})+$/.test(line))
-      return {number, error: "line " + (row + 1) + " is not " + size + " cells of three columns"};
+      return refused(number, "lineNotCells", row + 1, size);
     for (let column = 0; column < size; ++column) {
       const step = Number(line.slice(3 * column, 3 * column + 3));
       if (!(step >= 1 && step <= size * size) || place[step] >= 0)
-        return {number, error: "step " + step + " is not a step of the tour, or comes twice"};
+        return refused(number, "stepTwice", step);
       cells[row * size + column] = step;
       place[step] = row * size + column;
     }
   }
   if (place[1] !== 0)
-    return {number, error: "step 1 is not in the corner"};
+    return refused(number, "startNotInCorner");
   for (let step = 2; step <= size * size; ++step) {
     const from = place[step - 1];
     const to = place[step];
     const rows = Math.abs(Math.floor(from / size) - Math.floor(to / size));
     const columns = Math.abs((from % size) - (to % size));
     if (rows * columns !== 2)
-      return {number, error: "step " + step + " is no knight's move from step " + (step - 1)};
+      return refused(number, "notKnightsMove", step);
   }
   return {number, size, cells, place};
 }
@@ -45,7 +52,7 @@ function readTourBoard(number, lines) {
 function readTourBlock(text) {
   const header = /^(\d+)\. reseni\r\n/.exec(text);
   if (header === null)
-    return {number: 0, error: "no tour's header"};
+    return refused(0, "noHeader");
   const lines = text.slice(header[0].length).split("\r\n");
   if (lines[lines.length - 1] === "")
     lines.pop();
@@ -136,25 +143,40 @@ class TourBoardView {
     this.record = record;
     this.shown = 0;            // the number of the tour shown, or 0: the latest
     box.replaceChildren();
-    box.append(htmlElement("h3", {}, "The knight's path"));
+    this.heading = box.appendChild(htmlElement("h3"));
     this.summary = htmlElement("p", {class: "picture-summary"});
-    const controls = htmlElement("div", {class: "steps", role: "group", "aria-label": "The tours kept"});
-    this.back = htmlElement("button", {type: "button"}, "Back");
-    this.number = htmlElement("input", {type: "number", min: 1, "aria-label": "The number of the tour shown"});
-    this.forward = htmlElement("button", {type: "button"}, "Forward");
-    this.toLatest = htmlElement("button", {type: "button"}, "Latest");
+    const controls = this.controls = htmlElement("div", {class: "steps", role: "group"});
+    this.back = htmlElement("button", {type: "button"});
+    this.number = htmlElement("input", {type: "number", min: 1});
+    this.forward = htmlElement("button", {type: "button"});
+    this.toLatest = htmlElement("button", {type: "button"});
     controls.append(this.back, this.number, this.forward, this.toLatest);
     this.back.addEventListener("click", () => this.show(this.shownNumber() - 1));
     this.forward.addEventListener("click", () => this.show(this.shownNumber() + 1));
     this.toLatest.addEventListener("click", () => this.show(0));
     this.number.addEventListener("change", () => this.show(Number(this.number.value)));
-    this.svg = svgElement("svg", {class: "tour-board", role: "img", "aria-label": "The board; its steps are in the table below"});
+    this.svg = svgElement("svg", {class: "tour-board", role: "img"});
     this.details = htmlElement("details", {class: "picture-text"});
-    this.details.append(htmlElement("summary", {}, "The board as a table"));
+    this.tableSummary = this.details.appendChild(htmlElement("summary"));
     this.table = htmlElement("table");
     this.details.append(this.table);
     box.append(this.summary, controls, this.svg, this.details);
     this.drawnTour = undefined;
+    this.label();
+  }
+
+  // The words that do not change while the run goes; a board drawn is said again.
+  label() {
+    this.heading.textContent = words.boardHeading;
+    this.controls.setAttribute("aria-label", words.toursKept);
+    this.back.textContent = words.back;
+    this.number.setAttribute("aria-label", words.tourNumber);
+    this.forward.textContent = words.forward;
+    this.toLatest.textContent = words.latest;
+    this.tableSummary.textContent = words.boardTable;
+    this.svg.setAttribute("aria-label", words.boardLabel);
+    this.drawnTour = undefined;
+    this.board = null;
   }
 
   shownNumber() {
@@ -173,10 +195,8 @@ class TourBoardView {
     const record = this.record;
     const tour = this.shown === 0 ? record.latest : record.tour(this.shown);
     const kept = record.kept.length;
-    this.summary.textContent = record.blocks === 0 ? "No tour found yet."
-      : record.blocks.toLocaleString("en") + (record.blocks === 1 ? " tour" : " tours") + " read from the output; the first "
-        + kept.toLocaleString("en") + " and the latest are kept. Shown: tour " + (tour?.number ?? 0).toLocaleString("en")
-        + (this.shown === 0 ? ", the latest" : "") + ".";
+    this.summary.textContent = record.blocks === 0 ? words.noTour
+      : words.boardSummary(record.blocks, kept, tour?.number ?? 0, this.shown === 0);
     this.back.disabled = tour === null || tour.number <= 1;
     this.forward.disabled = tour === null || this.shown === 0;
     this.number.max = String(record.latest?.number ?? 1);
@@ -195,7 +215,7 @@ class TourBoardView {
 
   drawWarning(tour) {
     const text = svgElement("text", {class: "tour-warning", x: 8, y: 24});
-    text.textContent = "Block " + tour.number + " is not a knight's tour: " + tour.error + ".";
+    text.textContent = words.notATour(tour.number, tour.error);
     this.svg.setAttribute("viewBox", "0 0 400 40");
     this.svg.setAttribute("aria-label", text.textContent);
     this.svg.replaceChildren(text);
@@ -226,9 +246,8 @@ class TourBoardView {
       board.steps[at].data = String(tour.cells[at]);
       board.cells[at].data = String(tour.cells[at]);
     }
-    board.caption.data = "Tour " + tour.number + ": the step at which the knight entered each cell";
-    this.svg.setAttribute("aria-label", "Tour " + tour.number + " on the board of " + size + " by " + size
-      + ", from the corner at the top left; its steps are in the table below");
+    board.caption.data = words.tourCaption(tour.number);
+    this.svg.setAttribute("aria-label", words.tourLabel(tour.number, size));
   }
 
   makeBoard(size) {
@@ -255,12 +274,12 @@ class TourBoardView {
     const head = htmlElement("tr");
     head.append(htmlElement("td"));
     for (let column = 1; column <= size; ++column)
-      head.append(htmlElement("th", {scope: "col"}, "column " + column));
+      head.append(htmlElement("th", {scope: "col"}, words.column(column)));
     const rows = [caption, head];
     const cells = [];
     for (let row = 0; row < size; ++row) {
       const line = htmlElement("tr");
-      line.append(htmlElement("th", {scope: "row"}, "row " + (row + 1)));
+      line.append(htmlElement("th", {scope: "row"}, words.row(row + 1)));
       for (let column = 0; column < size; ++column)
         cells.push(line.appendChild(htmlElement("td")).appendChild(document.createTextNode("")));
       rows.push(line);

@@ -546,7 +546,7 @@ describe("answers from a file, and the address", () => {
     await page.keyboard.press("Enter");
     assert.equal(await statusOf(page), 0);
     const link = await page.inputValue("#run-link");
-    assert.ok(link.endsWith("index.html#reverse_words/a%2Fb%20c%25d"), link);
+    assert.ok(link.endsWith("index.html#en/reverse_words/a%2Fb%20c%25d"), link);
     const again = await open(link.slice(link.indexOf("#") + 1));
     assert.equal(await statusOf(again), 0);
     assert.ok((await screen(again)).endsWith("Text pozpatku: c%d a/b"), await screen(again));

@@ -1,0 +1,30 @@
+set(PAGE_SUMMARY "všechny cesty jezdce z rohu čtvercové šachovnice")
+set(PAGE_DESCRIPTION [=[
+.B knight_tours
+se zeptá na velikost čtvercové šachovnice,
+.BR "Zadej velikost pole (min. 4, max. 8): " ,
+a vypíše každou cestu jezdce, která začíná v rohu (sloupec 1, řádek 1), každou
+v okamžiku, kdy ji najde: prázdný řádek, řádek
+.RI \(dq N ". reseni\(dq"
+a šachovnici, po řádcích, v každém poli tah, kterým na ně jezdec vstoupil, zarovnaný
+vpravo do tří sloupců.
+Počítá se i otevřená cesta: poslední pole nemusí být od prvního jeden skok.
+Skoky se zkoušejí v pevném pořadí, takže cesty i jejich čísla jsou v každém běhu
+stejné.
+Na konci vypíše
+.RI \(dq "Nalezeno celkem " N " reseni.\(dq"
+.PP
+Velikost 4 žádnou cestu nemá, velikost 5 jich má @TOURS_OF_5@, velikost 6
+@TOURS_OF_6@; velikosti 7 a 8 mají víc cest, než kterýkoli běh stihne vypsat
+(@TOURS_A_SECOND_LEAST@ až @TOURS_A_SECOND_MOST@ za sekundu přes rouru, jak bylo změřeno @MEASURED_ON@): ukončete je
+klávesou Ctrl\-C, nebo si vezměte jen prvních několik:
+@PLATFORM_FIRST_FEW@.]=])
+set(PAGE_ANSWERS "${NUMBER_ANSWERS}
+.PP
+Číslo menší než 4 nebo větší než 8 vrátí výzvu.")
+set(PAGE_END_OF_INPUT [=[
+Když vstup skončí dřív, než přijde velikost od 4 do 8, program skončí hlášením
+s kódem 100, místo aby se ptal donekonečna.]=])
+set(PAGE_EXAMPLE_WEB_NOTE [=[
+Odpověď 5 v textovém poli a výstup uložený jako soubor končí řádkem
+.BR "Nalezeno celkem @TOURS_OF_5@ reseni." ]=])
