@@ -57,9 +57,9 @@ const pageWords = {
     otherStatus: (status) => "a read or a write failed (code " + status + ")",
     notStarted: (name, missing) => name + " could not be started: its script is " + (missing ? "missing" : "damaged")
       + ". Pick another, or reload the page.",
-    toursFound: (count) => number(count) + " tours found",
-    bytesWritten: (count) => number(count) + " bytes written",
-    lines: (count) => number(count) + " lines",
+    toursFound: (count) => number(count) + (count === 1 ? " tour found" : " tours found"),
+    bytesWritten: (count) => number(count) + (count === 1 ? " byte written" : " bytes written"),
+    lines: (count) => number(count) + (count === 1 ? " line" : " lines"),
     seconds: (count) => count.toFixed(1) + " s",
     typedLineCut: (most) => "A typed line holds at most " + most + " bytes; the rest is cut.",
     outputFileFull: (most) => "The output file holds " + most + " bytes at most, as a disk that is full.",

@@ -50,6 +50,9 @@ async function open(program, options = {}, prepare = async () => {}, at = addres
   return page;
 }
 
+const axeScript = createRequire(import.meta.url)
+  .resolve("axe-core/axe.min.js", {paths: [path.resolve(import.meta.dirname, "..")]});
+
 const screen = (page) => page.evaluate(() => {
   const buffer = terminal.buffer.active;
   const lines = [];
@@ -687,8 +690,6 @@ describe("programs that cannot be started, files that cannot be read", () => {
 });
 
 describe("the audit of accessibility", () => {
-  const axeScript = createRequire(import.meta.url)
-    .resolve("axe-core/axe.min.js", {paths: [path.resolve(import.meta.dirname, "..")]});
   async function audit(page) {
     await page.addScriptTag({path: axeScript});
     const {violations} = await page.evaluate(() => axe.run());
@@ -996,8 +997,6 @@ describe("the pictures", () => {
     }
   });
 
-  const axeScript = createRequire(import.meta.url)
-    .resolve("axe-core/axe.min.js", {paths: [path.resolve(import.meta.dirname, "..")]});
   const kinds = [
     ["knight_tours", ["5"]],
     ["fibonacci", ["6"]],
@@ -1027,4 +1026,181 @@ describe("the pictures", () => {
       }
     });
   }
+});
+
+describe("in Czech and in English", () => {
+  // What each language's status line says, and its progress line's count of bytes.
+  const languages = {
+    en: {locale: "en-US", title: "Console exercises", ended: (name, status) => name + " ended with status " + status + ": ",
+      again: ". Run it again, or pick another.",
+      bytes: /^(\d[\d,]* tours? found, )?\d[\d,]* bytes? written, \d[\d,]* lines?, \d+\.\d s$/,
+      tours: /^[1-9][\d,]* tours found, /},
+    cs: {locale: "cs-CZ", title: "Konzolová cvičení", ended: (name, status) => name + " skončil se stavem " + status + ": ",
+      again: ". Spusťte ho znovu, nebo vyberte jiný.",
+      bytes: /^(nalezená řešení: \d[\d\u00a0 ]*, )?zapsané bajty: \d[\d\u00a0 ]*, řádky: \d[\d\u00a0 ]*, \d+,\d s$/,
+      tours: /^nalezená řešení: [1-9][\d\u00a0 ]*, /},
+  };
+
+  // A status's meaning as the program's manual page in that language says it, read
+  // from the page as the build renders it: the lines after the code, up to the next.
+  function meaningInManual(language, program, status) {
+    const page = fs.readFileSync(path.join(build, "man", language === "en" ? "" : "cs", program + ".txt"), "utf8");
+    const section = page.split(language === "en" ? "\nEXIT STATUS\n" : "\nNÁVRATOVÝ KÓD\n")[1];
+    const lines = section.split("\n");
+    const at = lines.findIndex((line) => new RegExp("^ +" + status + " ").test(line));
+    const meaning = [lines[at].trim().slice(String(status).length)];
+    for (const line of lines.slice(at + 1)) {
+      if (!/^ {14}\S/.test(line))
+        break;
+      meaning.push(line);
+    }
+    return meaning.join(" ").replace(/\s+/g, " ").trim();
+  }
+
+  async function typeAnswers(page, answers) {
+    for (const answer of answers) {
+      await until(page, () => page.evaluate(() => run?.waitingRead !== null), (waiting) => waiting);
+      await page.keyboard.type(answer);
+      await page.keyboard.press("Enter");
+    }
+  }
+
+  for (const [language, says] of Object.entries(languages)) {
+    describe(language, () => {
+      const openIn = (program, options = {}) => open(program, {locale: says.locale, ...options});
+
+      test("the list in the browser's language, its lang and its summaries", async () => {
+        const page = await openIn("");
+        assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title,
+          document.querySelector("h1").textContent]), [language, says.title, says.title]);
+        const summaries = await page.$$eval("#programs .summary", (shown) => shown.map((summary) => summary.textContent));
+        const manualSummaries = await page.evaluate(() => catalog.map((program) => program.manual));
+        assert.equal(summaries.length, 10);
+        for (const [i, program] of (await page.evaluate(() => catalog.map((program) => program.name))).entries()) {
+          const manual = fs.readFileSync(path.join(build, "man", language === "en" ? "" : "cs", program + ".txt"), "utf8");
+          assert.ok(manual.replace(/\s+/g, " ").includes(program + " - " + summaries[i]),
+            program + "'s summary is not its manual page's: " + summaries[i]);
+        }
+        assert.equal(manualSummaries.length, 10);
+      });
+
+      // Each status a run can give here, its meaning as the manual page of the language says.
+      const runs = [
+        ["power_linear", ["2", "3"], 0],
+        ["knight_tours", ["x"], 106],
+        ["power_linear", ["2", "1134"], 202],
+      ];
+      for (const [program, answers, status] of runs) {
+        test(program + " typed, ended with " + status + ": the status in the words of the manual page", async () => {
+          const page = await openIn(program);
+          await typeAnswers(page, answers);
+          const said = await until(page, () => page.textContent("#status"), (text) => text.endsWith(says.again));
+          assert.equal(said, says.ended(program, status) + meaningInManual(language, program, status) + says.again);
+          assert.match(await progress(page), says.bytes);
+        });
+      }
+
+      test("the end of the input gives 100, and Ctrl-C 255, in the words of the manual page", async () => {
+        const page = await openIn("count_words");
+        await typeAnswers(page, []);
+        await until(page, () => page.evaluate(() => run?.waitingRead !== null), (waiting) => waiting);
+        await page.keyboard.press("Control+z");
+        await page.keyboard.press("Enter");
+        const said = await until(page, () => page.textContent("#status"), (text) => text.endsWith(says.again));
+        assert.equal(said, says.ended("count_words", 100) + meaningInManual(language, "count_words", 100) + says.again);
+        await page.click("#run");
+        await until(page, () => page.evaluate(() => run?.waitingRead !== null), (waiting) => waiting);
+        await page.click("#key-ctrl-c");
+        const stopped = await until(page, () => page.textContent("#status"), (text) => text.endsWith(says.again));
+        assert.equal(stopped, says.ended("count_words", 255) + meaningInManual(language, "count_words", 255) + says.again);
+      });
+
+      test("the manual page shown is the language's", async () => {
+        const page = await openIn("fibonacci");
+        await page.click("#toggle-manual");
+        const text = await page.textContent("#manual-text");
+        assert.ok(text.startsWith(fs.readFileSync(path.join(build, "man", language === "en" ? "" : "cs", "fibonacci.txt"),
+          "utf8").slice(0, 200)));
+        await page.keyboard.press("Escape");
+      });
+
+      test("the audit with the list, a run and its pictures", async () => {
+        const page = await openIn("");
+        await page.addScriptTag({path: axeScript});
+        const audit = async () => (await page.evaluate(() => axe.run())).violations.map((v) => v.id);
+        assert.deepEqual(await audit(), [], "the list");
+        await page.click("a[href='#fibonacci']");
+        await typeAnswers(page, ["6"]);
+        await until(page, () => page.textContent("#status"), (text) => text.endsWith(says.again));
+        for (const summary of await page.$$(".picture-text summary"))
+          await summary.click();
+        assert.deepEqual(await audit(), [], "fibonacci 6 and its pictures");
+      });
+    });
+  }
+
+  test("the switch during a run changes every word at once, and the run goes on", async () => {
+    const page = await open("knight_tours", {locale: "en-US"});
+    await typeAnswers(page, ["7"]);
+    await until(page, progress, (text) => languages.en.tours.test(text));
+    await page.click(".language[data-language=cs]");
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "cs");
+    assert.equal(await page.evaluate(() => run.status), null, "the run was ended");
+    await until(page, progress, (text) => languages.cs.tours.test(text));
+    assert.equal(await page.textContent("#pictures h2"), "Obrázky");
+    assert.equal(await page.textContent(".picture h3"), "Cesta jezdce");
+    assert.equal(await page.textContent("#key-enter"), "Enter");
+    assert.equal(await page.textContent("#run"), "Spustit znovu");
+    assert.match(page.url(), /#cs\/knight_tours$/);
+    await page.click("#key-ctrl-c");
+    const said = await until(page, () => page.textContent("#status"), (text) => text.endsWith(languages.cs.again));
+    assert.ok(said.startsWith(languages.cs.ended("knight_tours", 255)), said);
+    await page.click(".language[data-language=en]");
+    assert.ok((await page.textContent("#status")).startsWith(languages.en.ended("knight_tours", 255)));
+  });
+
+  test("a link keeps the language it was made in, and the choice is kept for the next visit", async () => {
+    const page = await open("cs/power_linear/2/3", {locale: "en-US"});
+    const said = await until(page, () => page.textContent("#status"), (text) => text.endsWith(languages.cs.again));
+    assert.ok(said.startsWith(languages.cs.ended("power_linear", 0)), said);
+    assert.match(await page.inputValue("#run-link"), /#cs\/power_linear\/2\/3$/);
+    const next = await page.context().newPage();
+    await next.goto(address(""));
+    assert.equal(await next.evaluate(() => document.documentElement.lang), "en", "a link's language is not a choice");
+    await next.click(".language[data-language=cs]");
+    const later = await page.context().newPage();
+    await later.goto(address("fibonacci"));
+    assert.equal(await later.evaluate(() => document.documentElement.lang), "cs");
+    assert.equal(await later.textContent("#program-summary"),
+      await later.evaluate(() => catalog.find((program) => program.name === "fibonacci").words.cs.summary));
+  });
+
+  test("every word the page says exists in both languages, and every word the page names", async () => {
+    const page = await open("");
+    const problems = await page.evaluate(() => {
+      const found = [];
+      const compare = (en, cs, where) => {
+        for (const key of new Set([...Object.keys(en), ...Object.keys(cs)])) {
+          if (!(key in en) || !(key in cs))
+            found.push(where + key + " is in one language only");
+          else if (typeof en[key] !== typeof cs[key] || (typeof en[key] === "function" && en[key].length !== cs[key].length))
+            found.push(where + key + " differs in kind between the languages");
+          else if (typeof en[key] === "object")
+            compare(en[key], cs[key], where + key + ".");
+        }
+      };
+      compare(pageWords.en, pageWords.cs, "");
+      for (const named of document.querySelectorAll("[data-words], [data-words-title], [data-words-label], [data-words-placeholder]"))
+        for (const attribute of ["data-words", "data-words-title", "data-words-label", "data-words-placeholder"])
+          if (named.hasAttribute(attribute) && !(named.getAttribute(attribute) in pageWords.en))
+            found.push(attribute + "=" + named.getAttribute(attribute) + " names no word");
+      for (const program of catalog) {
+        const codes = (language) => Object.keys(program.words[language].statuses).join(" ");
+        if (codes("en") !== codes("cs"))
+          found.push(program.name + "'s statuses differ between the languages: " + codes("en") + " / " + codes("cs"));
+      }
+      return found;
+    });
+    assert.deepEqual(problems, []);
+  });
 });
