@@ -45,13 +45,14 @@ class CallTree {
   // A write of the program, its operation-th, made with inUse bytes of the budget in
   // use: a trace line is one write of its own.
   wrote(memory, at, size, inUse, operation) {
-    if (size < traceLineStart.length + 4 || memory[at] !== 86 || memory[at + 6] !== 32 || memory[at + 12] !== 32
-      || memory[at + size - 1] !== 10 || memory[at + size - 2] !== 13 || memory[at + size - 3] !== 41)
+    const end = at + size;
+    if (memory[end - 3] !== 41 || memory[end - 1] !== 10 || memory[at] !== 86 || memory[at + 12] !== 32
+      || size < traceLineStart.length + 4)
       return;
     let value = 0;
     let scale = 1;
-    for (let i = at + size - 4; i > at && memory[i] >= 48 && memory[i] <= 57; --i, scale *= 10)
-      value += (memory[i] - 48) * scale;
+    for (let i = end - 4, digit = memory[i] - 48; digit >= 0 && digit <= 9; digit = memory[--i] - 48, scale *= 10)
+      value += digit * scale;
     if (value > 65535)
       return;
     ++this.counts[value];

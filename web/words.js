@@ -273,9 +273,12 @@ const pageWords = {
 let pageLanguage = "en";
 let words = pageWords.en;
 
-// A count as the language writes it (1,234 or 1 234).
+// A count as the language writes it (1,234 or 1 234), by a format made once for each
+// language: toLocaleString makes one at every call.
+const numberFormats = {};
 function number(count) {
-  return count.toLocaleString(pageLanguage);
+  numberFormats[pageLanguage] ??= new Intl.NumberFormat(pageLanguage);
+  return numberFormats[pageLanguage].format(count);
 }
 
 // The language a visitor gets: the one last picked, else the browser's.
