@@ -896,6 +896,20 @@ describe("the pictures", () => {
     }
   });
 
+  test("knight_tours 7: the board follows the run a few times a second, each tour drawn a tour", async () => {
+    const page = await answerKnightTours("7");
+    const shown = () => page.evaluate(() => ({number: Number(document.querySelector(".steps input[type=number]").value),
+      steps: [...document.querySelectorAll(".tour-board .step")].map((step) => Number(step.textContent))}));
+    const first = await until(page, shown, (board) => board.number > 0);
+    await page.waitForTimeout(700);
+    const later = await shown();
+    assert.ok(later.number > first.number, "the board stayed at tour " + first.number);
+    assert.deepEqual([...later.steps].sort((a, b) => a - b), Array.from({length: 49}, (_, i) => i + 1));
+    assert.equal(later.steps[0], 1, "the tour starts in the corner");
+    await page.click("#key-ctrl-c");
+    assert.equal(await statusOf(page), 255);
+  });
+
   test("a block that is not a knight's tour is refused, and drawn as a warning", async () => {
     const page = await open("");
     const block = "1. reseni\r\n  1  6 15 10 21\r\n 14  9 20  5 16\r\n 19  2  7 22 11\r\n  8 13 24 17  4\r\n 25 18  3 12 23\r\n";
