@@ -63,21 +63,30 @@ function readTourBlock(text) {
 // first line says how many lines it has), a piece's end kept for the next piece.
 class TourRecord {
   constructor() {
-    this.kept = [];       // the first tours, by number
-    this.latest = null;   // the latest block read, a tour or not
-    this.blocks = 0;
-    this.rest = "";       // the end of the output that may begin a block
-    this.changed = false;
+    this.kept = [];           // the first tours, by number
+    this.latestTour = null;   // the latest block read, a tour or not
+    this.latestBytes = new Uint8Array(1024);  // past the first tours, the latest block's bytes
+    this.latestLength = 0;    // and, while they are not read yet, their length
+    this.blocks = 0;          // the blocks read while the first tours are kept
+    this.rest = "";           // the end of the output that may begin a block
+  }
+
+  // The latest block, read from its bytes when it is asked for: a board that follows a
+  // long run reads one a drawing, and a piece of output makes nothing.
+  get latest() {
+    if (this.latestLength > 0) {
+      this.latestTour = readTourBlock(latin1(this.latestBytes, 0, this.latestLength));
+      this.latestLength = 0;
+    }
+    return this.latestTour;
   }
 
   passed(bytes, from, end) {
-    // Once the first tours are kept, only the end of a piece can hold the latest block.
-    const tail = 1024;
-    let text;
-    if (this.kept.length < toursKept || end - from <= tail)
-      text = this.rest + latin1(bytes, from, end);
-    else
-      text = latin1(bytes, end - tail, end);
+    if (this.kept.length >= toursKept) {
+      this.keepLatest(bytes, from, end);
+      return;
+    }
+    const text = this.rest + latin1(bytes, from, end);
     let kept = text.length;  // from where the text is kept for the next piece
     let read = 0;
     tourHeader.lastIndex = 0;
@@ -91,7 +100,18 @@ class TourRecord {
       this.take(readTourBoard(Number(match[1]), lines));
       read = tourHeader.lastIndex = lines.end;
     }
-    this.rest = text.slice(Math.max(read, Math.min(kept, text.length - 32), text.length - tail));
+    this.rest = text.slice(Math.max(read, Math.min(kept, text.length - 32), text.length - 1024));
+  }
+
+  // The last whole block of a piece, from its header on, kept as bytes; a piece without
+  // one leaves the latest as it was.
+  keepLatest(bytes, from, end) {
+    const block = lastWholeBlock(bytes, from, end);
+    if (block === null || block.end - block.start > this.latestBytes.length)
+      return;
+    for (let at = block.start; at < block.end; ++at)
+      this.latestBytes[at - block.start] = bytes[at];
+    this.latestLength = block.end - block.start;
   }
 
   // The lines of a board that begins at from, as many as its first line has cells of
@@ -115,8 +135,8 @@ class TourRecord {
 
   take(tour) {
     ++this.blocks;
-    this.latest = tour;
-    this.changed = true;
+    this.latestTour = tour;
+    this.latestLength = 0;
     if (tour.number === this.kept.length + 1 && this.kept.length < toursKept)
       this.kept.push(tour);
   }
@@ -127,6 +147,36 @@ class TourRecord {
       return this.latest;
     return this.kept[number - 1] ?? null;
   }
+}
+
+// Where the last whole block of bytes[from, end) starts (its number, after the CR LF
+// before it) and ends (after its board's last CR LF), or null: a block is whole once
+// its board has as many lines as its first line has cells of three columns.
+function lastWholeBlock(bytes, from, end) {
+  const title = [46, 32, 114, 101, 115, 101, 110, 105, 13, 10];  // ". reseni" CR LF
+  for (let at = end - title.length; at > from + 2; --at) {
+    let match = true;
+    for (let i = 0; i < title.length && match; ++i)
+      match = bytes[at + i] === title[i];
+    let start = at;
+    while (match && start > from && bytes[start - 1] >= 48 && bytes[start - 1] <= 57)
+      --start;
+    if (!match || start === at || start < from + 2 || bytes[start - 1] !== 10 || bytes[start - 2] !== 13)
+      continue;
+    const board = at + title.length;
+    const firstEnd = bytes.indexOf(13, board);
+    const size = Math.round((firstEnd - board) / 3);
+    if (firstEnd < 0 || firstEnd >= end || size < 1 || size > 8)
+      continue;
+    let blockEnd = board;
+    for (let lines = 0; lines < size && blockEnd > 0; ++lines) {
+      const lineEnd = bytes.indexOf(13, blockEnd);
+      blockEnd = lineEnd >= 0 && lineEnd + 1 < end && bytes[lineEnd + 1] === 10 ? lineEnd + 2 : -1;
+    }
+    if (blockEnd > 0)
+      return {start, end: blockEnd};
+  }
+  return null;
 }
 
 function latin1(bytes, from, end) {
@@ -195,8 +245,9 @@ class TourBoardView {
     const record = this.record;
     const tour = this.shown === 0 ? record.latest : record.tour(this.shown);
     const kept = record.kept.length;
-    this.summary.textContent = record.blocks === 0 ? words.noTour
-      : words.boardSummary(record.blocks, kept, tour?.number ?? 0, this.shown === 0);
+    const latest = record.latest;
+    this.summary.textContent = latest === null ? words.noTour
+      : words.boardSummary(latest.number, kept, tour?.number ?? 0, this.shown === 0);
     this.back.disabled = tour === null || tour.number <= 1;
     this.forward.disabled = tour === null || this.shown === 0;
     this.number.max = String(record.latest?.number ?? 1);

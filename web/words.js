@@ -110,8 +110,8 @@ const pageWords = {
     boardLabel: "The board; its steps are in the table below",
     boardTable: "The board as a table",
     noTour: "No tour found yet.",
-    boardSummary: (blocks, kept, shown, isLatest) => number(blocks) + (blocks === 1 ? " tour" : " tours")
-      + " read from the output; the first " + number(kept) + " and the latest are kept. Shown: tour " + number(shown)
+    boardSummary: (found, kept, shown, isLatest) => number(found) + (found === 1 ? " tour" : " tours")
+      + " found so far; the first " + number(kept) + " and the latest are kept. Shown: tour " + number(shown)
       + (isLatest ? ", the latest" : "") + ".",
     notATour: (block, why) => "Block " + block + " is not a knight's tour: " + why + ".",
     boardLines: (count) => "a board of " + count + " lines",
@@ -241,7 +241,7 @@ const pageWords = {
     boardLabel: "Šachovnice; její tahy jsou v tabulce níže",
     boardTable: "Šachovnice jako tabulka",
     noTour: "Zatím není nalezeno žádné řešení.",
-    boardSummary: (blocks, kept, shown, isLatest) => "Řešení přečtená z výstupu: " + number(blocks)
+    boardSummary: (found, kept, shown, isLatest) => "Dosud nalezená řešení: " + number(found)
       + "; uchovává se prvních " + number(kept) + " a poslední. Zobrazeno: řešení " + number(shown)
       + (isLatest ? ", poslední" : "") + ".",
     notATour: (block, why) => "Blok " + block + " není cesta jezdce: " + why + ".",

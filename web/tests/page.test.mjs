@@ -962,6 +962,33 @@ describe("the pictures", () => {
     assert.deepEqual(read, {whole: 1, everyCut: true});
   });
 
+  test("past the first thousand tours, each piece's last whole block is the latest", async () => {
+    const page = await open("");
+    const latest = await page.evaluate(() => {
+      const tour = "  1  6 15 10 21\r\n 14  9 20  5 16\r\n 19  2  7 22 11\r\n  8 13 24 17  4\r\n 25 18  3 12 23\r\n";
+      const blocks = (from, to) => {
+        let text = "";
+        for (let number = from; number <= to; ++number)
+          text += "\r\n" + number + ". reseni\r\n" + tour;
+        return new TextEncoder().encode(text);
+      };
+      const record = new TourRecord();
+      const seen = [];
+      const pass = (bytes) => {
+        record.passed(bytes, 0, bytes.length);
+        seen.push(record.latest.number, record.latest.error ?? "a tour");
+      };
+      pass(blocks(1, 1200));
+      pass(blocks(1201, 1500));
+      const cut = blocks(1501, 1502);
+      pass(cut.subarray(0, cut.length - 20));  // the last block cut inside its board
+      pass(new TextEncoder().encode("\r\n7. reseni\r\n 99"));  // no whole block at all
+      return {seen, kept: record.kept.length, first: record.kept[0].number, last: record.kept.at(-1).number};
+    });
+    assert.deepEqual(latest, {seen: [1200, "a tour", 1500, "a tour", 1501, "a tour", 1501, "a tour"],
+      kept: 1000, first: 1, last: 1000});
+  });
+
   test("order_three_words: its two backspaces are boxes of their own", async () => {
     const page = await runTyped("order_three_words", ["c", "b", "a"]);
     const rows = await page.$$eval(".byte-row", (rows) => rows.map((row) =>
