@@ -367,6 +367,11 @@ element("answers-file").addEventListener("change", () => {
 element("key-enter").addEventListener("click", () => { run?.type("\r"); terminal.focus(); });
 element("key-ctrl-c").addEventListener("click", () => { run?.interrupt(); terminal.focus(); });
 element("key-ctrl-z").addEventListener("click", () => { run?.type("\x1a"); terminal.focus(); });
+// The pictures hidden: the run draws them no longer (pictures.js stops its drawing).
+element("pictures-shown").addEventListener("change", (event) => {
+  if (!event.target.checked && run !== null)
+    run.watcher = null;
+});
 element("screen-reader").addEventListener("change", (event) => {
   terminal.options.screenReaderMode = event.target.checked;
 });

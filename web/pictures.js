@@ -14,6 +14,62 @@ const pictureKinds = {
 };
 const drawEveryMs = 250;
 
+// What a run gives each kind of picture, as the run's watcher (console.js): a class
+// each, so that the run's every write makes one call that the browser can inline.
+class RecursionWatch {
+  constructor(plot, tree) {
+    this.plot = plot;
+    this.tree = tree;
+  }
+
+  budget(budget, limit) {
+    this.plot.setBudget(budget, limit);
+  }
+
+  wrote(memory, at, size, inUse) {
+    this.plot.add(inUse);
+    this.tree.wrote(memory, at, size, inUse, this.plot.operations);
+  }
+
+  passed() {}
+
+  read() {}
+}
+
+class ToursWatch {
+  constructor(record) {
+    this.record = record;
+  }
+
+  budget() {}
+
+  wrote() {}
+
+  passed(bytes, from, end) {
+    this.record.passed(bytes, from, end);
+  }
+
+  read() {}
+}
+
+class BytesWatch {
+  constructor(rows) {
+    this.rows = rows;
+  }
+
+  budget() {}
+
+  wrote(memory, at, size) {
+    this.rows.wrote(memory, at, size);
+  }
+
+  passed() {}
+
+  read(bytes) {
+    this.rows.read(bytes);
+  }
+}
+
 class Pictures {
   constructor(pane, shownSwitch) {
     this.pane = pane;
@@ -69,24 +125,19 @@ class Pictures {
     body.replaceChildren();
     const box = () => body.appendChild(htmlElement("div", {class: "picture"}));
     const kind = pictureKinds[name] ?? "bytes";
-    const watcher = {budget: () => {}, wrote: () => {}, passed: () => {}, read: () => {}};
+    let watcher;
     if (kind === "tours") {
       const record = new TourRecord();
-      watcher.passed = (bytes, from, end) => record.passed(bytes, from, end);
+      watcher = new ToursWatch(record);
       this.views = [new TourBoardView(box(), record)];
     } else if (kind === "bytes") {
       const rows = new ByteRows();
-      watcher.wrote = (memory, at, size) => rows.wrote(memory, at, size);
-      watcher.read = (bytes) => rows.read(bytes);
+      watcher = new BytesWatch(rows);
       this.views = [new ByteRowsView(box(), rows)];
     } else {
       const plot = new StackPlot();
       const tree = new CallTree();
-      watcher.budget = (budget, limit) => plot.setBudget(budget, limit);
-      watcher.wrote = (memory, at, size, inUse) => {
-        plot.add(inUse);
-        tree.wrote(memory, at, size, inUse, plot.operations);
-      };
+      watcher = new RecursionWatch(plot, tree);
       const plotView = new StackPlotView(box(), plot);
       this.views = [plotView, new CallTreeView(box(), tree, kind, (operation) => plotView.mark(operation))];
     }
@@ -119,10 +170,7 @@ class Pictures {
     for (const view of this.views)
       view.stop?.();
     this.views = [];
-    if (this.watcher !== null) {
-      this.watcher.wrote = this.watcher.passed = this.watcher.read = this.watcher.budget = () => {};
-      this.watcher = null;
-    }
+    this.watcher = null;
     this.say(() => "");
   }
 }
