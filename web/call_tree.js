@@ -26,7 +26,7 @@ class CallTree {
     this.labelLength = new Uint8Array(limit);
     this.labels = [];
     this.calls = 0;
-    this.counts = new Uint32Array(65536);  // calls of each last argument, 0 to 65535
+    this.counts = new Uint32Array(64);  // calls of each last argument, grown as they come
     this.largestArgument = 0;
     this.openNodes = new Int32Array(limit);
     this.openInUse = new Int32Array(limit);
@@ -55,11 +55,23 @@ class CallTree {
       value += digit * scale;
     if (value > 65535)
       return;
+    if (value >= this.counts.length)
+      this.growCounts(value);
     ++this.counts[value];
     if (value > this.largestArgument)
       this.largestArgument = value;
     if (this.calls++ < this.limit)
       this.record(this.calls - 1, memory, at, size, inUse, value, operation);
+  }
+
+  // Room for the counts of arguments up to value: doubled, as few arguments are large.
+  growCounts(value) {
+    let length = this.counts.length;
+    while (length <= value)
+      length *= 2;
+    const counts = new Uint32Array(length);
+    counts.set(this.counts);
+    this.counts = counts;
   }
 
   record(node, memory, at, size, inUse, value, operation) {
