@@ -10,7 +10,6 @@ class ByteRows {
     this.rowsKept = rowsKept;
     this.bytesInRow = bytesInRow;
     this.rows = [];  // {kind: "read" or "written", bytes: [], more: bytes past bytesInRow, ended}
-    this.changed = false;
   }
 
   read(bytes) {
@@ -36,7 +35,6 @@ class ByteRows {
         ++row.more;
       row.ended = bytes[at] === 10;
     }
-    this.changed = true;
   }
 }
 

@@ -3,10 +3,11 @@
 // written at least one call's charge lower (the rise from the first line to the
 // second, its call). A lower count alone would not do: a call made while its caller
 // holds a partial result pending is charged those bytes too, and so stands higher than
-// the calls that its caller made before it. The first calls are kept as a tree, drawn with the path
-// of calls still open and, for a tree, each call of an argument already seen marked as
-// work done again; a learner steps through them at his own pace, or lets them play.
-// Past what can be drawn legibly only the calls of each argument are counted.
+// the calls that its caller made before it. The first calls are kept as a tree, drawn
+// with the path of calls still open and, for a tree, each call of an argument already
+// seen marked as work done again; a learner steps through them at his own pace, or
+// lets them play. Past what can be drawn legibly only the calls of each argument are
+// counted.
 "use strict";
 
 const traceLineStart = "Volana fukce ";
@@ -17,7 +18,6 @@ class CallTree {
     this.limit = limit;
     this.parent = new Int32Array(limit);
     this.depth = new Int32Array(limit);
-    this.argument = new Int32Array(limit);
     this.operation = new Int32Array(limit);  // the output operation of its trace line
     this.repeated = new Uint8Array(limit);
     // Each call's label, its trace line's bytes after the literal start, read as text
@@ -84,7 +84,6 @@ class CallTree {
     this.openNodes[this.open] = node;
     this.openInUse[this.open] = inUse;
     ++this.open;
-    this.argument[node] = value;
     this.operation[node] = operation;
     this.repeated[node] = this.counts[value] > 1 ? 1 : 0;
     const from = at + traceLineStart.length;
@@ -251,6 +250,10 @@ class CallTreeView {
       : words.callShown(this.step + 1, this.drawn, tree.label(this.step), this.openPath.length, tree.repeated[this.step] === 1);
   }
 
+  labelWidth(node) {
+    return this.tree.label(node).length * 8 + 10;
+  }
+
   x(node) {
     return this.layout === "tree" ? 4 + this.tree.depth[node] * 18 : 4;
   }
@@ -272,7 +275,7 @@ class CallTreeView {
       const group = this.drawNode(node);
       this.svg.append(group);
       this.nodes.push(group);
-      width = Math.max(width, this.x(node) + tree.label(node).length * 8 + 16);
+      width = Math.max(width, this.x(node) + this.labelWidth(node) + 6);
     }
     const added = this.drawn < tree.recorded;
     this.drawn = tree.recorded;
@@ -299,7 +302,7 @@ class CallTreeView {
       group.append(svgElement("path", {class: "call-link",
         d: "M" + fromX + " " + fromY + "V" + (y + (this.rowHeight - 4) / 2) + "H" + x}));
     }
-    group.append(svgElement("rect", {x, y, rx: 4, width: tree.label(node).length * 8 + 10, height: this.rowHeight - 4}));
+    group.append(svgElement("rect", {x, y, rx: 4, width: this.labelWidth(node), height: this.rowHeight - 4}));
     const text = svgElement("text", {x: x + 5, y: y + this.rowHeight - 9});
     text.textContent = tree.label(node);
     group.append(text);

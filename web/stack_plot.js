@@ -99,12 +99,13 @@ class StackPlotView {
     this.scale = htmlElement("div", {class: "plot-scale", "aria-hidden": "true"});
     this.svg = svgElement("svg", {class: "stack-plot", viewBox: "0 0 1 200", preserveAspectRatio: "none",
       role: "img"});
-    this.reserve = svgElement("rect", {class: "plot-reserve", x: 0, width: 1});
+    this.reserve = svgElement("rect", {class: "plot-reserve", x: 0, y: 0, width: 1});
     this.limitLine = svgElement("line", {class: "plot-limit", x1: 0, x2: 1, "vector-effect": "non-scaling-stroke"});
     this.band = svgElement("path", {class: "plot-band", "vector-effect": "non-scaling-stroke"});
     this.line = svgElement("polyline", {class: "plot-line", "vector-effect": "non-scaling-stroke"});
-    this.end = svgElement("line", {class: "plot-end", "vector-effect": "non-scaling-stroke"});
-    this.marker = svgElement("line", {class: "plot-marker", "vector-effect": "non-scaling-stroke", visibility: "hidden"});
+    this.end = svgElement("line", {class: "plot-end", y1: 0, y2: this.height, "vector-effect": "non-scaling-stroke"});
+    this.marker = svgElement("line", {class: "plot-marker", y1: 0, y2: this.height, "vector-effect": "non-scaling-stroke",
+      visibility: "hidden"});
     this.marked = -1;
     this.svg.append(this.reserve, this.limitLine, this.band, this.line, this.end, this.marker);
     frame.append(this.scale, this.svg);
@@ -153,8 +154,6 @@ class StackPlotView {
     const x = Math.floor((this.marked - 1) / this.plot.span) + 0.5;
     this.marker.setAttribute("x1", x);
     this.marker.setAttribute("x2", x);
-    this.marker.setAttribute("y1", 0);
-    this.marker.setAttribute("y2", this.height);
   }
 
   // The run has ended with status: where it ended by the guard, the end is marked.
@@ -172,7 +171,6 @@ class StackPlotView {
     const limitY = this.y(plot.limit);
     for (const shown of [this.reserve, this.limitLine])
       shown.setAttribute("visibility", wholeBudget ? "visible" : "hidden");
-    this.reserve.setAttribute("y", 0);
     this.reserve.setAttribute("width", width);
     this.reserve.setAttribute("height", Math.max(0, limitY));
     this.limitLine.setAttribute("x2", width);
@@ -181,8 +179,8 @@ class StackPlotView {
     let path = "";
     let points = "";
     columns.forEach((column, i) => {
-      points += (i + 0.5) + "," + this.y(column.most).toFixed(2) + " ";
       const top = this.y(column.most);
+      points += (i + 0.5) + "," + top.toFixed(2) + " ";
       const bottom = Math.max(this.y(column.least), top + 0.8);  // a flat column still shows
       path += "M" + (i + 0.5) + " " + top.toFixed(2) + "V" + bottom.toFixed(2);
     });
@@ -192,8 +190,6 @@ class StackPlotView {
     this.end.setAttribute("visibility", this.ending === 202 ? "visible" : "hidden");
     this.end.setAttribute("x1", width - 0.5);
     this.end.setAttribute("x2", width - 0.5);
-    this.end.setAttribute("y1", 0);
-    this.end.setAttribute("y2", this.height);
     const labels = [htmlElement("span", {}, words.plotBytes(this.scaleTop))];
     if (wholeBudget)
       labels.push(htmlElement("span", {class: "plot-limit-label", style: "top:" + (100 * limitY / this.height).toFixed(1) + "%"},

@@ -233,11 +233,9 @@ class TourBoardView {
     return this.shown === 0 ? this.record.latest?.number ?? 0 : this.shown;
   }
 
-  // Shows the tour of a number: one kept, or the latest (0).
+  // Shows the tour of a number: one kept, or else the latest (0).
   show(number) {
-    const latest = this.record.latest?.number ?? 0;
-    this.shown = number >= latest || number < 1 || this.record.tour(number) === null
-      ? (number >= 1 && number <= this.record.kept.length ? number : 0) : number;
+    this.shown = number >= 1 && number <= this.record.kept.length ? number : 0;
     this.draw(true);
   }
 
