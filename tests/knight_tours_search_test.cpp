@@ -82,7 +82,7 @@ TEST_P(CellsVisited, AreNoMoreThanToday)
 }
 
 INSTANTIATE_TEST_SUITE_P(Searches, CellsVisited,
-    testing::Values(Visits{"SizeFive", "5\r\n", 0, 4939}, Visits{"SizeSix", "6\r\n", 0, 9184571},
-        Visits{"SizeEightFirstTenThousandTours", "8\r\n", 10000, 270537}));
+    testing::Values(Visits{"SizeFive", "5\r\n", 0, 4939}, Visits{"SizeSix", "6\r\n", 0, 9125769},
+        Visits{"SizeEightFirstTenThousandTours", "8\r\n", 10000, 268449}));
 
 }  // namespace
