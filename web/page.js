@@ -84,6 +84,12 @@ for (const program of catalog) {
   element("programs").append(item);
 }
 
+// The summary and the manual page of the program shown, in the language shown.
+function describeProgram(program) {
+  element("program-summary").textContent = programWords(program).summary;
+  element("manual-text").textContent = programWords(program).manual;
+}
+
 function nameThePrograms() {
   catalog.forEach((program, i) => {
     element("programs").children[i].querySelector(".summary").textContent = programWords(program).summary;
@@ -167,18 +173,19 @@ function ended(finished, status) {
 
 // ---- The address ----
 
-// The language the address names, or null.
-function addressedLanguage() {
-  const first = location.hash.slice(1).split("/")[0];
-  return first in pageWords ? first : null;
+// The parts of the address: the language it names, or null, and the rest.
+function addressParts() {
+  const parts = location.hash.slice(1).split("/");
+  const language = parts[0] in pageWords ? parts.shift() : null;
+  return {language, parts};
 }
+
+// The language the address names, or null.
+const addressedLanguage = () => addressParts().language;
 
 // What the address names: a program of the ten and the answers to type, or null.
 function addressed() {
-  const parts = location.hash.slice(1).split("/");
-  if (parts[0] in pageWords)
-    parts.shift();
-  const [name, ...answers] = parts;
+  const [name, ...answers] = addressParts().parts;
   const program = programNamed(name);
   if (program === null)
     return null;
@@ -253,8 +260,7 @@ async function startProgram(name, linkAnswers = []) {
   const program = programNamed(name);
   sayIn("title", name);
   sayIn("manualTitle", () => words.manualOf(name));
-  element("program-summary").textContent = programWords(program).summary;
-  element("manual-text").textContent = programWords(program).manual;
+  describeProgram(program);
   element("output-file").hidden = true;
   element("share").hidden = true;
   foldList(true);
@@ -443,10 +449,8 @@ function showLanguage(language) {
   for (const place of Object.keys(saying))
     sayIn(place, saying[place]);
   const program = programNamed(addressed()?.name);
-  if (program !== null) {
-    element("program-summary").textContent = programWords(program).summary;
-    element("manual-text").textContent = programWords(program).manual;
-  }
+  if (program !== null)
+    describeProgram(program);
   for (const button of document.querySelectorAll(".language"))
     button.setAttribute("aria-pressed", String(button.dataset.language === pageLanguage));
   showProgress();
@@ -461,9 +465,7 @@ for (const button of document.querySelectorAll(".language")) {
     keepLanguage(pageLanguage);
     // The address names the language too, so that a link made now opens in it; the
     // program shown is not started anew.
-    const parts = location.hash.slice(1).split("/");
-    if (parts[0] in pageWords)
-      parts.shift();
+    const {parts} = addressParts();
     history.replaceState(null, "", "#" + (parts.join("") === "" ? pageLanguage : [pageLanguage, ...parts].join("/")));
   });
 }
