@@ -61,7 +61,8 @@ void visit_cell([[maybe_unused]] std::uint8_t column, [[maybe_unused]] std::uint
     ++move_counter;
     std::uint8_t* const place = board_place[steps[move_counter].cell];
     enter_cell(steps[move_counter].cell);
-    const int cells_left = column_count * row_count - move_counter;
+    // The completion test: the cells left of column_count × row_count (search.inc).
+    const int cells_left = cells_on_board - move_counter;
     if (cells_left == 0)
         print_tour();
     else
