@@ -13,7 +13,6 @@
 namespace {
 
 using console_detail::block_size;
-using console_detail::collected_bytes;
 
 // A field copied whole after a block's bytes fits the collected bytes.
 static_assert(block_size - 1 + short_text_capacity <= largest_operation);
@@ -24,36 +23,16 @@ bool out_is_device = false;
 // Collects size bytes, passing each full block on; gives 0 or the failure's code.
 int collect(const unsigned char* bytes, int size)
 {
-    int filled = collected_now();
-    for (int room = out_capacity - filled; size >= room; room = out_capacity, filled = 0) {
-        std::memcpy(collected_bytes + filled, bytes, static_cast<std::size_t>(room));
+    for (int room = out_capacity - collected_now(); size >= room; room = out_capacity) {
+        std::memcpy(collected_to(), bytes, static_cast<std::size_t>(room));
         publish_collected(out_capacity);
         if (const int failure = pass_on())
             return failure;
         bytes += room;
         size -= room;
     }
-    std::memcpy(collected_bytes + filled, bytes, static_cast<std::size_t>(size));
-    publish_collected(filled + size);
-    return 0;
-}
-
-// A field without blanks, of at most a text's capacity, copied whole after what is
-// collected by one copy, even past the block's end (the collected bytes have room);
-// then each full block passed on and the rest moved to the start. Gives 0 or the
-// failure's code.
-int collect_whole(const unsigned char* bytes, int size)
-{
-    int total = collected_now() + size;
-    std::memcpy(collected_bytes + collected_now(), bytes, static_cast<std::size_t>(size));
-    while (total >= block_size) {
-        publish_collected(block_size);
-        if (const int failure = pass_on())
-            return failure;
-        total -= block_size;
-        std::memmove(collected_bytes, collected_bytes + block_size, static_cast<std::size_t>(total));
-    }
-    publish_collected(total);
+    std::memcpy(collected_to(), bytes, static_cast<std::size_t>(size));
+    publish_collected_to(collected_to() + size);
     return 0;
 }
 
@@ -72,24 +51,29 @@ int collect_blanks(int count)
 
 }  // namespace
 
-int console_detail::collecting_block_size = block_size;
+unsigned char* console_detail::block_full_at = console_detail::collected_bytes + block_size;
 
-int console_detail::pass_full_block(int total)
+int console_detail::pass_full_block()
 {
-    publish_collected(block_size);
-    if (const int failure = pass_on())
-        return failure;
-    std::memcpy(collected_bytes, collected_bytes + block_size, 32);
-    publish_collected(total - block_size);
+    const int failure = pass_on_block();
+    block_full_at = collected_from() + block_size;
+    return failure;
+}
+
+int console_detail::collect_whole(const unsigned char* bytes, int size)
+{
+    std::memcpy(collected_to(), bytes, static_cast<std::size_t>(size));
+    publish_collected_to(collected_to() + size);
+    while (collected_to() >= block_full_at)
+        if (const int failure = pass_full_block())
+            return failure;
     return 0;
 }
 
-// Any field: blanks before it, then its bytes, each full block passed on, and to a
-// device all of it.
+// Any other field: blanks before it, then its bytes, each full block passed on, and to
+// a device all of it.
 int put_any_field(const unsigned char* bytes, int size, int width)
 {
-    if (width <= size && size <= short_text_capacity && !out_is_device)
-        return collect_whole(bytes, size);
     if (const int failure = collect_blanks(width - size))
         return failure;
     if (const int failure = collect(bytes, size))
@@ -101,7 +85,7 @@ void start_output(bool to_device)
 {
     out_is_device = to_device;
     out_capacity = to_device ? largest_operation : block_size;
-    console_detail::collecting_block_size = to_device ? 0 : block_size;
+    console_detail::block_full_at = collected_from() + (to_device ? 0 : block_size);
 }
 
 int put_number(std::uint64_t magnitude, bool negative, int width)

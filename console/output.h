@@ -21,10 +21,10 @@ int put_byte(unsigned char byte, int width);
 int put_line_end();
 
 namespace console_detail {
-constexpr int block_size = 128;
-// The size of the block that fields are collected in for a file or a pipe; 0 to a
-// device, whose fields are passed on at once.
-extern int collecting_block_size;
+// Where the block collected for a file or a pipe is full; to a device, whose fields
+// are passed on at once, the start of the collected bytes, so that none is collected
+// inline.
+extern unsigned char* block_full_at;
 
 // Copies size bytes, 8 to 32, in two pieces of a size known here, which may overlap.
 template <std::size_t piece> void copy_in_two(unsigned char* to, const unsigned char* from, int size)
@@ -33,27 +33,33 @@ template <std::size_t piece> void copy_in_two(unsigned char* to, const unsigned 
     std::memcpy(to + size - piece, from + size - piece, piece);
 }
 
-// The block that a field copied whole past its end has filled: passed on, and the
-// bytes past it, fewer than 32, moved to its start.
-int pass_full_block(int total);
+// The block that a field copied whole past its end has filled: passed on from where
+// it is, the bytes past it beginning the next.
+int pass_full_block();
+
+// A field without blanks of at most a text's capacity to a file or a pipe: copied
+// whole behind what is collected, even past the block's end (the collected bytes have
+// room), then each full block passed on. Gives 0 or the failure's code.
+int collect_whole(const unsigned char* bytes, int size);
 }  // namespace console_detail
 
-// Most fields have no blanks and are short, a trace line or a prompt to a file or a
-// pipe: inline, they are only copied, whole, even past the block's end (the collected
-// bytes have room), and all else goes out of line.
+// Most fields to a file or a pipe have no blanks: they are copied whole (every
+// operation's bytes fit a text's capacity), inline when
+// they are short (a trace line, a prompt, a number), and all else goes out of line.
 inline int put_field(const unsigned char* bytes, int size, int width)
 {
-    const int filled = collected_now();
-    if (size >= 8 && size <= 32 && width <= size && filled < console_detail::collecting_block_size) [[likely]] {
-        unsigned char* const to = console_detail::collected_bytes + filled;
+    unsigned char* const to = collected_to();
+    if (width <= size && to < console_detail::block_full_at) [[likely]] {
+        if (size < 8 || size > 32)
+            return console_detail::collect_whole(bytes, size);
         if (size > 16)
             console_detail::copy_in_two<16>(to, bytes, size);
         else
             console_detail::copy_in_two<8>(to, bytes, size);
-        const int total = filled + size;
-        if (total >= console_detail::block_size) [[unlikely]]
-            return console_detail::pass_full_block(total);
-        publish_collected(total);
+        unsigned char* const end = to + size;
+        publish_collected_to(end);
+        if (end >= console_detail::block_full_at) [[unlikely]]
+            return console_detail::pass_full_block();
         return 0;
     }
     return put_any_field(bytes, size, width);

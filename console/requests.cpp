@@ -2,19 +2,31 @@
 // (requests.h), above the platform's primitives.
 #include "requests.h"
 
+#include <cstring>
+
 #include "ending.h"
 #include "format.h"
 #include "platform.h"
+#include "short_text.h"
 
 unsigned char console_detail::collected_bytes[largest_operation];
-std::atomic<int> console_detail::collected_size{0};
+std::atomic<unsigned char*> console_detail::collected_start{console_detail::collected_bytes};
+std::atomic<unsigned char*> console_detail::collected_end{console_detail::collected_bytes};
 std::atomic<int> console_detail::first_request{0};
 
 namespace {
 
+using console_detail::block_size;
 using console_detail::collected_bytes;
-using console_detail::collected_size;
+using console_detail::collected_end;
+using console_detail::collected_start;
 using console_detail::first_request;
+
+// A block begins no later than where a text copied whole behind its bytes still fits
+// the room (output.h): beyond, the bytes past a block passed on are moved to the start.
+constexpr int room_behind_a_block = block_size - 1 + short_text_capacity;
+unsigned char* const last_block_start = collected_bytes + largest_operation - room_behind_a_block - block_size;
+static_assert(largest_operation >= 2 * block_size + room_behind_a_block);
 
 // How long the output may take no byte before a repeated request ends the program, and
 // how often a write that waits meanwhile looks at the reader's progress.
@@ -115,22 +127,59 @@ int wait_while_repeated()
     return write_failure_code(written.error, written.no_room, output_is_device());
 }
 
+// write_output, whose most common case is inline: all the bytes taken at once, with no
+// request come.
+[[gnu::always_inline]] inline int write_all(const unsigned char* bytes, int size)
+{
+    if (size <= 0 || repeated.load(std::memory_order_relaxed)) [[unlikely]]
+        return write_rest(bytes, size, 0);
+    const Transfer written = write_some(bytes, size);
+    if (written.outcome != Outcome::moved || written.bytes != size) [[unlikely]]
+        return finish_write(bytes, size, written);
+    note_output_moved();
+    return 0;
+}
+
 // The main path's write of the collected bytes, marked so that the answer to a
 // request leaves the end to it. A handler that interrupts the main path (POSIX, the
 // page) reads the mark between two of its instructions, so fences against that
 // handler keep it in its place. A handler that runs beside the main path (Windows)
 // answers a stopped main path only after taking its wait over by one sequentially
 // consistent exchange of its state (platform_windows.cpp), and that exchange is also
-// what lets it see collected_size and passing_on as the main path left them.
-int write_collected()
+// what lets it see the collected bytes and passing_on as the main path left them.
+void mark_passing_on()
 {
     passing_on.store(true, std::memory_order_relaxed);
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    const int failure = write_output(collected_bytes, collected_now());
-    collected_size.store(0, std::memory_order_relaxed);
+}
+
+void unmark_passing_on()
+{
     std::atomic_signal_fence(std::memory_order_seq_cst);
     passing_on.store(false, std::memory_order_relaxed);
     std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+// Where the bytes behind a block being passed on end (pass_on_block): the main path's
+// alone, so kept in memory rather than across the write.
+unsigned char* bytes_behind_end;
+
+// Moves the bytes behind a block passed on, from next on, to the start of the room;
+// gives where the next block begins.
+[[gnu::noinline]] unsigned char* move_bytes_behind(unsigned char* next)
+{
+    const auto behind = static_cast<std::size_t>(bytes_behind_end - next);
+    std::memmove(collected_bytes, next, behind);
+    bytes_behind_end = collected_bytes + behind;
+    return collected_bytes;
+}
+
+int write_collected()
+{
+    mark_passing_on();
+    const int failure = write_output(collected_from(), collected_now());
+    collected_end.store(collected_from(), std::memory_order_relaxed);
+    unmark_passing_on();
     return failure;
 }
 
@@ -154,7 +203,7 @@ void answer(int request, bool main_path_stopped)
     if (reporting.load() || passing_on.load())
         return;
     let_requests_in();  // so that a repeated request can end the wait below
-    (void)write_output(collected_bytes, collected_now());
+    (void)write_output(collected_from(), collected_now());
     end_by_request();
 }
 
@@ -171,17 +220,29 @@ int pass_on()
     return failure;
 }
 
-// Most writes take all their bytes at once, with no request come.
-int write_output(const unsigned char* bytes, int size)
+// The block is written from where it was collected, and the next begins behind it;
+// near the end of the room, the bytes behind it are moved to the start instead. While
+// it is written the block alone is collected, so that a request answered meanwhile
+// ends the program after it, as after any other write of the collected bytes; the
+// bytes behind it are collected again after the write and the look for a request.
+int pass_on_block()
 {
-    if (size <= 0 || repeated.load(std::memory_order_relaxed)) [[unlikely]]
-        return write_rest(bytes, size, 0);
-    const Transfer written = write_some(bytes, size);
-    if (written.outcome != Outcome::moved || written.bytes != size) [[unlikely]]
-        return finish_write(bytes, size, written);
-    note_output_moved();
-    return 0;
+    mark_passing_on();
+    bytes_behind_end = collected_to();
+    collected_end.store(collected_from() + block_size, std::memory_order_relaxed);
+    const int failure = write_all(collected_from(), block_size);
+    unsigned char* next = collected_from() + block_size;
+    if (next > last_block_start) [[unlikely]]
+        next = move_bytes_behind(next);
+    collected_end.store(next, std::memory_order_relaxed);
+    collected_start.store(next, std::memory_order_relaxed);
+    unmark_passing_on();
+    end_if_requested();
+    publish_collected_to(bytes_behind_end);
+    return failure;
 }
+
+int write_output(const unsigned char* bytes, int size) { return write_all(bytes, size); }
 
 int read_standard_input(unsigned char* bytes, int size)
 {

@@ -28,19 +28,38 @@ void start_requests();
 constexpr int largest_operation = 32768;
 
 namespace console_detail {
+// To a file or a pipe the bytes are collected in blocks of this size.
+constexpr int block_size = 128;
+}  // namespace console_detail
+
+namespace console_detail {
+// The collected bytes run from collected_start to collected_end. A full block is
+// passed on from where it was collected and the next begins behind it, so no byte is
+// moved but when the bytes near the end of the room (once in some 250 blocks); to a
+// device they always begin at the start of the room.
 extern unsigned char collected_bytes[largest_operation];
-extern std::atomic<int> collected_size;
+extern std::atomic<unsigned char*> collected_start;
+extern std::atomic<unsigned char*> collected_end;
 extern std::atomic<int> first_request;
 }  // namespace console_detail
 
-inline int collected_now() { return console_detail::collected_size.load(std::memory_order_relaxed); }
+inline unsigned char* collected_from() { return console_detail::collected_start.load(std::memory_order_relaxed); }
+inline unsigned char* collected_to() { return console_detail::collected_end.load(std::memory_order_relaxed); }
+inline int collected_now() { return static_cast<int>(collected_to() - collected_from()); }
 
-// Makes the first size collected bytes visible to the answer to a request.
-inline void publish_collected(int size)
+// Makes the collected bytes up to end visible to the answer to a request.
+inline void publish_collected_to(unsigned char* end)
 {
     std::atomic_signal_fence(std::memory_order_release);
-    console_detail::collected_size.store(size, std::memory_order_relaxed);
+    console_detail::collected_end.store(end, std::memory_order_relaxed);
 }
+
+// Makes the first size collected bytes visible to the answer to a request.
+inline void publish_collected(int size) { publish_collected_to(collected_from() + size); }
+
+// Passes the first block of the collected bytes on, as pass_on does, and keeps the rest
+// where it is, as the start of the next block; gives 0 or the failure's code.
+int pass_on_block();
 
 // Passes the collected bytes on, waiting for the output as long as it takes, and then
 // ends the program if a request came meanwhile; gives 0 or the failure's code. The

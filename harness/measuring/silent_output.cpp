@@ -3,7 +3,7 @@
 #include "output.h"
 #include "requests.h"
 
-int console_detail::collecting_block_size = console_detail::block_size;
+unsigned char* console_detail::block_full_at = console_detail::collected_bytes + console_detail::block_size;
 
 void start_output(bool) {}
 
@@ -14,7 +14,12 @@ int put_any_field(const unsigned char*, int, int)
     publish_collected(0);
     return 0;
 }
-int console_detail::pass_full_block(int)
+int console_detail::collect_whole(const unsigned char*, int)
+{
+    publish_collected(0);
+    return 0;
+}
+int console_detail::pass_full_block()
 {
     publish_collected(0);
     return 0;
