@@ -35,6 +35,7 @@ void print_tour();
 
 }  // namespace
 
+#define KNIGHT_TOURS_PROGRAM
 #include "search.inc"
 
 namespace {
