@@ -5,13 +5,12 @@
 // No operation hands a failure back: a failure ends the program through run_error.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <string_view>
 
 #include "error_codes.h"
-#include "requests.h"
 #include "short_text.h"
+#include "stack_budget.h"
 
 // ---- Reading ----
 
@@ -59,35 +58,12 @@ constexpr std::int32_t wrap_product(std::int32_t a, std::int32_t b)
 }
 
 // ---- Stack budget ----
-// A count of the bytes in use. A call of a routine charges, in this order, what its
-// caller holds pending, its parameters, its return address and its saved frame; the
-// routine then runs stack_guard with its local frame. Returning releases it all.
-
-constexpr int stack_budget = 16384;
-constexpr int stack_reserve = 512 + 4;  // kept free for the library, and the guard's call
-constexpr int return_address = 2;
-constexpr int saved_frame = 2;
-
-namespace console_detail {
-extern int stack_in_use;
-}
-
-inline void stack_charge(int bytes) { console_detail::stack_in_use += bytes; }
-inline void stack_release(int bytes) { console_detail::stack_in_use -= bytes; }
-inline int stack_used() { return console_detail::stack_in_use; }
+// The budget, the count in use and its charges are in stack_budget.h.
 
 // Ends the program with 202 unless the budget has room for a local frame of frame
 // bytes above the reserve; on success charges the frame. A request to end that has
 // come ends the program here instead.
 void stack_guard(int frame);
-
-namespace console_detail {
-inline bool stack_short_of(int frame) { return stack_in_use + frame >= stack_limit.load(std::memory_order_relaxed); }
-// A measuring build of a program counts the guards' tests (harness/measuring/).
-#if defined(CONSOLE_COUNTING_GUARDS)
-extern unsigned long long guards_counted;
-#endif
-}  // namespace console_detail
 
 // The guard's test alone: whether stack_guard(frame) would end the program now. A
 // routine that runs millions of times may make the test itself and call stack_guard

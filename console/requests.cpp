@@ -8,6 +8,7 @@
 #include "format.h"
 #include "platform.h"
 #include "short_text.h"
+#include "stack_budget.h"
 
 unsigned char console_detail::collected_bytes[largest_operation];
 std::atomic<unsigned char*> console_detail::collected_start{console_detail::collected_bytes};

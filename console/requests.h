@@ -81,13 +81,6 @@ namespace console_detail {
 void answer_on_main_path();
 }
 
-// A stack guard fails once the bytes in use with its frame reach stack_limit: the
-// budget less the reserve (console.h), or every guard, once a request to end has come
-// that the next guard is to answer.
-namespace console_detail {
-extern std::atomic<int> stack_limit;
-}
-
 // Ends the program as asked when a request has come that the main path is to answer.
 inline void end_if_requested()
 {
