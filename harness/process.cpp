@@ -36,7 +36,7 @@ void write_all(int fd, const std::string& bytes)
 }
 
 // In the child: makes descriptor target refer to what open gives, or closes it.
-void bind(int target, int fd)
+void attach_descriptor(int target, int fd)
 {
     if (fd < 0) {
         close(target);
@@ -188,8 +188,8 @@ Child start(const Launch& launch)
     if (pid < 0)
         fail_with_errno("fork");
     if (pid == 0) {
-        bind(STDIN_FILENO, child_input(launch, ends));
-        bind(STDOUT_FILENO, child_output(launch, ends));
+        attach_descriptor(STDIN_FILENO, child_input(launch, ends));
+        attach_descriptor(STDOUT_FILENO, child_output(launch, ends));
         if (launch.capture_errors)
             dup2(ends.errors[1], STDERR_FILENO);
         set_up_child(launch);

@@ -1,7 +1,14 @@
 # The parts that several manual pages share: the rules of the answers, and the codes.
 
-# The facts that pages share, the same in every language.
-set(STACK_BUDGET 16384)
+# The facts that pages share, the same in every language; the stack budget as the
+# library declares it.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/console/stack_budget.h)
+file(STRINGS ${PROJECT_SOURCE_DIR}/console/stack_budget.h budget_line REGEX "^constexpr int stack_budget = [0-9]+;")
+string(REGEX MATCH "= ([0-9]+)" budget_match "${budget_line}")
+set(STACK_BUDGET "${CMAKE_MATCH_1}")
+if(NOT STACK_BUDGET MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "the stack budget is not declared in console/stack_budget.h as the manual pages read it")
+endif()
 
 set(TYPED_AT_THE_PAGE "Typed at the page's terminal:")
 

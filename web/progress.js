@@ -12,14 +12,14 @@ function countLineFeeds(bytes) {
   const head = Math.min(bytes.length, (4 - (bytes.byteOffset & 3)) & 3);
   for (; at < head; ++at)
     count += bytes[at] === 10 ? 1 : 0;
-  const words = new Int32Array(bytes.buffer, bytes.byteOffset + at, (bytes.length - at) >> 2);
-  for (let i = 0; i < words.length; ++i) {
-    const x = words[i] ^ 0x0a0a0a0a;
+  const quads = new Int32Array(bytes.buffer, bytes.byteOffset + at, (bytes.length - at) >> 2);
+  for (let i = 0; i < quads.length; ++i) {
+    const x = quads[i] ^ 0x0a0a0a0a;
     const zero = ~(((x & 0x7f7f7f7f) + 0x7f7f7f7f) | x | 0x7f7f7f7f);
     if (zero !== 0)
       count += (((zero >>> 7) * 0x01010101) >>> 24);
   }
-  for (at += words.length << 2; at < bytes.length; ++at)
+  for (at += quads.length << 2; at < bytes.length; ++at)
     count += bytes[at] === 10 ? 1 : 0;
   return count;
 }
