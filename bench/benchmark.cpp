@@ -368,12 +368,12 @@ int main(int argc, char** argv)
 
     std::printf("Instructions (Callgrind)\n");
     const double six_whole = instructions(program("knight_tours", "6\r\n"));
-    print_instructions("knight_tours, size 6, whole", six_whole, 1.10e9);
+    print_instructions("knight_tours, size 6, whole", six_whole, 1.00e9);
     const double eight_first = instructions(program("knight_tours", "8\r\n"), static_cast<long>(eight.size()));
-    print_instructions("knight_tours, size 8, first 100000 tours", eight_first, 0.331e9);
+    print_instructions("knight_tours, size 8, first 100000 tours", eight_first, 0.29e9);
     const double search_alone = instructions(measuring("knight_tours_search_only", "6\r\n"));
     print_instructions("the search alone, size 6, whole", search_alone, 0);
-    print_instructions("fibonacci, N = 32", instructions(program("fibonacci", "32\r\n")), 0.35e9);
+    print_instructions("fibonacci, N = 32", instructions(program("fibonacci", "32\r\n")), 0.31e9);
     Launch letters = program("reverse_letters", long_line);
     letters.input_kind = InputKind::pipe;
     const double per_byte = instructions(letters) / static_cast<double>(long_line.size());
