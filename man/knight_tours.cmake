@@ -2,9 +2,12 @@
 # grouped as the language groups digits.
 set(TOURS_OF_5 304)
 set(TOURS_OF_6 524486)
-set(TOURS_A_SECOND_LEAST 550000)
-set(TOURS_A_SECOND_MOST 850000)
-set(MEASURED_ON 2026-12-25)
+# Size 7's tours a second through a pipe, the least and the most the benchmark gave
+# over the days measured, as the host's load moved them.
+set(TOURS_A_SECOND_LEAST 240000)
+set(TOURS_A_SECOND_MOST 950000)
+set(MEASURED_FROM 2027-01-01)
+set(MEASURED_ON 2027-01-04)
 set(PAGE_FACTS TOURS_OF_5 TOURS_OF_6 TOURS_A_SECOND_LEAST TOURS_A_SECOND_MOST)
 
 set(PAGE_SUMMARY "every knight's tour from the corner of a square board")
@@ -25,7 +28,8 @@ At the end it writes
 .PP
 Size 4 has no tour, size 5 has @TOURS_OF_5@, size 6 has @TOURS_OF_6@; sizes 7 and 8
 have more tours than any run lives to write (@TOURS_A_SECOND_LEAST@ to
-@TOURS_A_SECOND_MOST@ a second through a pipe, as measured on @MEASURED_ON@): end them
+@TOURS_A_SECOND_MOST@ of size 7 a second through a pipe, as measured from @MEASURED_FROM@ to
+@MEASURED_ON@): end them
 with Ctrl-C, or take the first few with
 @PLATFORM_FIRST_FEW@.]=])
 set(PAGE_ANSWERS "${NUMBER_ANSWERS}

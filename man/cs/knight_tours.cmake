@@ -16,7 +16,8 @@ Na konci vypíše
 .PP
 Velikost 4 žádnou cestu nemá, velikost 5 jich má @TOURS_OF_5@, velikost 6
 @TOURS_OF_6@; velikosti 7 a 8 mají víc cest, než kterýkoli běh stihne vypsat
-(@TOURS_A_SECOND_LEAST@ až @TOURS_A_SECOND_MOST@ za sekundu přes rouru, jak bylo změřeno @MEASURED_ON@): ukončete je
+(velikosti 7 @TOURS_A_SECOND_LEAST@ až @TOURS_A_SECOND_MOST@ za sekundu přes rouru, jak bylo změřeno
+od @MEASURED_FROM@ do @MEASURED_ON@): ukončete je
 klávesou Ctrl\-C, nebo si vezměte jen prvních několik:
 @PLATFORM_FIRST_FEW@.]=])
 set(PAGE_ANSWERS "${NUMBER_ANSWERS}
