@@ -14,7 +14,11 @@
 namespace {
 
 // As the build says: this machine's, or in the end-to-end runner of a cross build, its.
-constexpr std::string_view programs_platform = PROGRAMS_PLATFORM;
+constexpr std::string_view platform_named = PROGRAMS_PLATFORM;
+constexpr Platform platform = platform_named == "windows" ? Platform::windows
+    : platform_named == "web"                             ? Platform::web
+                                                          : Platform::posix;
+static_assert(platform != Platform::posix || platform_named == "posix", "PROGRAMS_PLATFORM: posix, windows or web");
 
 std::string setting(const char* name, const std::string& otherwise)
 {
@@ -24,16 +28,20 @@ std::string setting(const char* name, const std::string& otherwise)
 
 std::string program_suffix()
 {
-    if (programs_platform == "windows")
+    switch (platform) {
+    case Platform::windows:
         return ".exe";
-    return programs_platform == "web" ? ".js" : "";
+    case Platform::web:
+        return ".js";
+    case Platform::posix:
+        break;
+    }
+    return "";
 }
 
 }  // namespace
 
-bool windows_programs() { return programs_platform == "windows"; }
-
-bool web_programs() { return programs_platform == "web"; }
+Platform programs_platform() { return platform; }
 
 // The programs of this build, or those of the folder that CONSOLE_PROGRAM_DIR names:
 // an earlier build, to see a test fail there, or the cross build whose programs the

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+// The platform the programs are built for: this machine's (POSIX), a Windows build's,
+// run through wine, or a web build's, run in a page (web/tests/run_program.mjs).
+enum class Platform { posix, windows, web };
+Platform programs_platform();
+
 // The path of a program of the build (a name) or of one given by its path.
 std::string program_path(const std::string& program);
-// Whether the programs are those of a Windows build, run through wine.
-bool windows_programs();
-// Whether the programs are those of a web build, run in a page (web/tests/run_program.mjs).
-bool web_programs();
 // The path of a reference program of the build.
 std::string reference_path(const std::string& program);
 // The words that start a program, with its arguments.

@@ -103,24 +103,30 @@ std::string source_line_of(const std::string& program, const std::string& output
     const std::string location = output.substr(output.size() - 12, 9);  // HHHH:LLLL
     const std::string path = program_path(program);
     unsigned long long address = std::stoull(location.substr(0, 4) + location.substr(5, 4), nullptr, 16) - 1;
-    std::string tools;
-    if (windows_programs()) {
-        tools = "x86_64-w64-mingw32-";
-        address += std::stoull(
-            first_line_of(tools + "objdump -p " + path + " | sed -n 's/^ImageBase[[:space:]]*//p'"), nullptr, 16);
-    }
     std::string place;
     char hexadecimal[32];
-    if (web_programs()) {
+    switch (programs_platform()) {
+    case Platform::windows: {
+        const std::string tools = "x86_64-w64-mingw32-";
+        address += std::stoull(
+            first_line_of(tools + "objdump -p " + path + " | sed -n 's/^ImageBase[[:space:]]*//p'"), nullptr, 16);
+        std::snprintf(hexadecimal, sizeof hexadecimal, "0x%llx", address);
+        place = first_line_of(tools + "addr2line -e " + path + " " + hexadecimal);  // FILE:LINE
+        break;
+    }
+    case Platform::web: {
         std::snprintf(hexadecimal, sizeof hexadecimal, "0x%llx", address + 1);
         const char* const debug = std::getenv("CONSOLE_DEBUG_DIR");
         place = first_line_of("python3 /usr/share/emscripten/emsymbolizer.py -t code "
             + std::string(debug ? debug : ".") + "/" + program + ".debug.wasm " + hexadecimal
             + " 2>/dev/null | grep -E ':[0-9]+:[0-9]+$'");  // FILE:LINE:COLUMN
         place = place.substr(0, place.rfind(':'));
-    } else {
+        break;
+    }
+    case Platform::posix:
         std::snprintf(hexadecimal, sizeof hexadecimal, "0x%llx", address);
-        place = first_line_of(tools + "addr2line -e " + path + " " + hexadecimal);  // FILE:LINE
+        place = first_line_of("addr2line -e " + path + " " + hexadecimal);  // FILE:LINE
+        break;
     }
     const auto colon = place.rfind(':');
     FILE* source = std::fopen(place.substr(0, colon).c_str(), "r");

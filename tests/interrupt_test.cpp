@@ -271,9 +271,10 @@ TEST_P(InterruptAroundTheEnd, EndsEitherWay)
             } else if (exit == exited(255) && prefix) {
                 ++as_asked;
             } else {
+                const bool under_wine = programs_platform() == Platform::windows;
                 const bool by_the_signal
-                    = exit == killed_by(SIGINT) && (output.empty() || (windows_programs() && output == whole));
-                const bool by_wine = windows_programs() && output.empty() && (exit == exited(0) || exit == exited(1));
+                    = exit == killed_by(SIGINT) && (output.empty() || (under_wine && output == whole));
+                const bool by_wine = under_wine && output.empty() && (exit == exited(0) || exit == exited(1));
                 ASSERT_TRUE(by_the_signal || by_wine)
                     << "batch " << batch << ": " << exit << " after " << output.size() << " of " << whole.size();
             }

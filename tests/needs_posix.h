@@ -12,12 +12,12 @@
 // Each is one statement, so that an if or an else around it binds as it reads.
 #define SKIP_UNLESS_POSIX_PROGRAMS(why)                                                                                \
     do {                                                                                                               \
-        if (windows_programs() || web_programs())                                                                      \
+        if (programs_platform() != Platform::posix)                                                                    \
             GTEST_SKIP() << "needs a POSIX program: " << (why);                                                        \
     } while (false)
 
 #define SKIP_FOR_WEB_PROGRAMS(why)                                                                                     \
     do {                                                                                                               \
-        if (web_programs())                                                                                            \
+        if (programs_platform() == Platform::web)                                                                      \
             GTEST_SKIP() << "needs a program of the system's: " << (why);                                              \
     } while (false)

@@ -62,7 +62,7 @@ class WindowsConsole : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!windows_programs())
+        if (programs_platform() != Platform::windows)
             GTEST_SKIP() << "for the programs of a Windows build (the terminal tests cover Linux)";
     }
 
