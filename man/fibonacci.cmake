@@ -4,6 +4,10 @@ set(FIB_RUNS_OUT_AT 3173)
 set(FIB_FIRST_DESCENT_LINES 1586)
 set(FIB_LINES_AT_3172 1587)
 
+# The web page draws the calls from their trace lines, and the budget in use.
+set(PAGE_PICTURE tree)
+set(PAGE_READS "${TRACE_LINE_START}")
+
 set(PAGE_SUMMARY "the N-th Fibonacci number by double recursion, with a trace of every call")
 set(PAGE_DESCRIPTION [=[
 .B fibonacci
@@ -14,7 +18,7 @@ asks for
 and computes the N\-th Fibonacci number by the recursion Fib(N) = Fib(N\-2) +
 Fib(N\-1), with Fib(N) = 1 for N up to 2.
 It writes the line
-.RI \(dq "Volana fukce Fib(" N )\(dq
+.RI \(dq "@TRACE_LINE_START@Fib(" N )\(dq
 on every call, the whole tree of calls, then
 .RI \(dq N ". clen Fibonacciho posloupnosti = " result \(dq.
 .PP

@@ -9,6 +9,9 @@ set(TOURS_A_SECOND_MOST 950000)
 set(MEASURED_FROM 2027-01-01)
 set(MEASURED_ON 2027-01-04)
 set(PAGE_FACTS TOURS_OF_5 TOURS_OF_6 TOURS_A_SECOND_LEAST TOURS_A_SECOND_MOST)
+# The web page draws the tours, read from their blocks by the end of their title.
+set(PAGE_PICTURE tours)
+set(PAGE_READS ". reseni")
 
 set(PAGE_SUMMARY "every knight's tour from the corner of a square board")
 set(PAGE_DESCRIPTION [=[
@@ -17,7 +20,7 @@ asks for the size of a square board,
 .BR "Zadej velikost pole (min. 4, max. 8): " ,
 and writes every knight's tour that begins in the corner (column 1, row 1), each the
 moment it is found: an empty line, the line
-.RI \(dq N ". reseni\(dq,"
+.RI \(dq N "@PAGE_READS@\(dq,"
 and the board, one row per line, each cell the step at which the knight entered it,
 right-aligned in three columns.
 An open tour counts: the last cell need not be a move away from the first.

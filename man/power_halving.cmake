@@ -1,6 +1,10 @@
 # The facts, the same in the page of every language.
 set(HALVING_MOST_CALLS 31)
 
+# The web page draws the calls from their trace lines, and the budget in use.
+set(PAGE_PICTURE chain)
+set(PAGE_READS "${TRACE_LINE_START}")
+
 set(PAGE_SUMMARY "X to the power N by halving the exponent, with a trace of every call")
 set(PAGE_DESCRIPTION [=[
 .B power_halving
@@ -13,7 +17,7 @@ and
 and computes X to the power N by halving the exponent: X^N = (X^(N/2))^2 for even
 N, X^N = X^(N\-1)\(muX for odd N.
 It writes the line
-.RI \(dq "Volana fukce X_NA_N(" X ", " N )\(dq
+.RI \(dq "@TRACE_LINE_START@X_NA_N(" X ", " N )\(dq
 on every call of its recursive function, at most @HALVING_MOST_CALLS@ of them, then the result line
 .IR X ^ N " = " result ,
 or

@@ -1,6 +1,10 @@
 # The facts, the same in the page of every language.
 set(POWER_RUNS_OUT_AT 1134)
 
+# The web page draws the calls from their trace lines, and the budget in use.
+set(PAGE_PICTURE chain)
+set(PAGE_READS "${TRACE_LINE_START}")
+
 set(PAGE_SUMMARY "X to the power N by repeated multiplication, with a trace of every call")
 set(PAGE_DESCRIPTION [=[
 .B power_linear
@@ -11,7 +15,7 @@ asks for
 and
 .BR N ,
 and computes X to the power N by the recursion X^N = X^(N\-1)\(muX, writing the line
-.RI \(dq "Volana fukce X_NA_N(" X ", " N )\(dq
+.RI \(dq "@TRACE_LINE_START@X_NA_N(" X ", " N )\(dq
 on every call of its recursive function.
 Then it writes the result line
 .IR X ^ N " = " result ,

@@ -4,7 +4,7 @@
 # against the .exe files; those that need a POSIX program skip themselves.
 
 include(${PROJECT_SOURCE_DIR}/cmake/end_to_end_runner.cmake)
-add_end_to_end_runner(windows ${CONSOLE_PROGRAMS})
+add_end_to_end_runner(${CONSOLE_PROGRAMS})
 
 # Shards of the cases, run side by side, as a program under wine takes a second to start.
 set(shards 16)

@@ -8,7 +8,7 @@ zeptá se na
 a spočítá N-té Fibonacciho číslo rekurzí Fib(N) = Fib(N\-2) + Fib(N\-1), kde
 Fib(N) = 1 pro N nejvýše 2.
 Při každém volání vypíše řádek
-.RI \(dq "Volana fukce Fib(" N )\(dq,
+.RI \(dq "@TRACE_LINE_START@Fib(" N )\(dq,
 celý strom volání, a pak
 .RI \(dq N ". clen Fibonacciho posloupnosti = " výsledek \(dq.
 .PP

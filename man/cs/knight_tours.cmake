@@ -5,7 +5,7 @@ se zeptá na velikost čtvercové šachovnice,
 .BR "Zadej velikost pole (min. 4, max. 8): " ,
 a vypíše každou cestu jezdce, která začíná v rohu (sloupec 1, řádek 1), každou
 v okamžiku, kdy ji najde: prázdný řádek, řádek
-.RI \(dq N ". reseni\(dq"
+.RI \(dq N "@PAGE_READS@\(dq"
 a šachovnici, po řádcích, v každém poli tah, kterým na ně jezdec vstoupil, zarovnaný
 vpravo do tří sloupců.
 Počítá se i otevřená cesta: poslední pole nemusí být od prvního jeden skok.

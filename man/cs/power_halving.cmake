@@ -11,7 +11,7 @@ a spočítá X na N-tou půlením exponentu: X^N = (X^(N/2))^2 pro sudé N,
 X^N = X^(N\-1)\(muX pro liché N.
 Při každém volání své rekurzivní funkce, nejvýše @HALVING_MOST_CALLS@krát, vypíše
 řádek
-.RI \(dq "Volana fukce X_NA_N(" X ", " N )\(dq,
+.RI \(dq "@TRACE_LINE_START@X_NA_N(" X ", " N )\(dq,
 pak řádek s výsledkem
 .IR X ^ N " = " výsledek ,
 nebo

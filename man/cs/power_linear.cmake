@@ -9,7 +9,7 @@ a
 .BR N
 a spočítá X na N\-tou rekurzí X^N = X^(N\-1)\(muX, přičemž při každém volání své
 rekurzivní funkce vypíše řádek
-.RI \(dq "Volana fukce X_NA_N(" X ", " N )\(dq.
+.RI \(dq "@TRACE_LINE_START@X_NA_N(" X ", " N )\(dq.
 Pak vypíše řádek s výsledkem
 .IR X ^ N " = " výsledek ,
 nebo
