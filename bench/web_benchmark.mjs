@@ -86,8 +86,8 @@ function webRun(program, answer, outputAsFile) {
     document.querySelector(`input[name=input][value=${outputAsFile ? "box" : "typed"}]`).checked = true;
     document.getElementById("answers-box").value = answer + "\n";
     const started = performance.now();
-    await startProgram(program);
-    const current = run;
+    await consoleTest.page.startProgram(program);
+    const current = consoleTest.page.run;
     if (!outputAsFile)
       current.type(answer + "\r");
     const took = await new Promise((resolve) => {
@@ -208,8 +208,8 @@ if (memoryMinutes > 0) {
   await streaming.evaluate(async () => {
     document.querySelector("input[name=output][value=terminal]").checked = true;
     document.querySelector("input[name=input][value=typed]").checked = true;
-    await startProgram("knight_tours");
-    run.type("8\r");
+    await consoleTest.page.startProgram("knight_tours");
+    consoleTest.page.run.type("8\r");
   });
   const started = performance.now();
   const before = await renderers();

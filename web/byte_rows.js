@@ -1,11 +1,12 @@
 // The lines a text program reads and writes, as rows of byte boxes in the order the
 // bytes moved: each byte a box with its character and its code, a blank, a line end
 // or a backspace shown as what it is. The last few lines are kept, each up to a size.
-"use strict";
+import {htmlElement} from "./helpers.js";
+import {words} from "./words.js";
 
 const byteNames = {8: "BS", 9: "TAB", 10: "LF", 13: "CR", 26: "^Z", 32: "\u2423"};
 
-class ByteRows {
+export class ByteRows {
   constructor(rowsKept = 8, bytesInRow = 160) {
     this.rowsKept = rowsKept;
     this.bytesInRow = bytesInRow;
@@ -40,7 +41,7 @@ class ByteRows {
 
 // The rows drawn in box: each an ordered list of its boxes, which is also what a screen
 // reader reads.
-class ByteRowsView {
+export class ByteRowsView {
   constructor(box, rows) {
     this.rows = rows;
     box.replaceChildren();

@@ -8,13 +8,15 @@
 // seen marked as work done again; a learner steps through them at his own pace, or
 // lets them play. Past what can be drawn legibly only the calls of each argument are
 // counted.
-"use strict";
+import {htmlElement, svgElement} from "./helpers.js";
+import {number, words} from "./words.js";
 
-const traceLineStart = "Volana fukce ";
 const labelLongest = 32;
 
-class CallTree {
-  constructor(limit = 2000) {
+export class CallTree {
+  // lineStart: the start of every trace line (the catalog's), before the routine's name.
+  constructor(lineStart, limit = 2000) {
+    this.lineStart = new TextEncoder().encode(lineStart);
     this.limit = limit;
     this.parent = new Int32Array(limit);
     this.depth = new Int32Array(limit);
@@ -46,8 +48,9 @@ class CallTree {
   // use: a trace line is one write of its own.
   wrote(memory, at, size, inUse, operation) {
     const end = at + size;
-    if (memory[end - 3] !== 41 || memory[end - 1] !== 10 || memory[at] !== 86 || memory[at + 12] !== 32
-      || size < traceLineStart.length + 4)
+    const start = this.lineStart;
+    if (memory[end - 3] !== 41 || memory[end - 1] !== 10 || memory[at] !== start[0]
+      || memory[at + start.length - 1] !== start[start.length - 1] || size < start.length + 4)
       return;
     let value = 0;
     let scale = 1;
@@ -86,8 +89,8 @@ class CallTree {
     ++this.open;
     this.operation[node] = operation;
     this.repeated[node] = this.counts[value] > 1 ? 1 : 0;
-    const from = at + traceLineStart.length;
-    const length = Math.min(size - 2 - traceLineStart.length, labelLongest);
+    const from = at + this.lineStart.length;
+    const length = Math.min(size - 2 - this.lineStart.length, labelLongest);
     for (let i = 0; i < length; ++i)
       this.labelBytes[node * labelLongest + i] = memory[from + i];
     this.labelLength[node] = length;
@@ -114,7 +117,7 @@ class CallTree {
 // caller and, for a tree, indented under it (layout "tree"), or each below the one
 // before (layout "chain"); with the steps' controls, the counts of each argument, and
 // the calls as a nested list while they are few.
-class CallTreeView {
+export class CallTreeView {
   // stepped(operation): the output operation of the call shown, whenever it changes.
   constructor(box, tree, layout, stepped = () => {}) {
     this.tree = tree;

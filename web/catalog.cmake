@@ -1,12 +1,15 @@
-# Writes the page's catalog, catalog.js: for each program in PROGRAMS, in order, in
-# English and in Czech, its summary (SUMMARIES and SUMMARIES_CS, the same order,
-# separated by |), its manual page as text (PAGES_DIR/PROGRAM.txt, PAGES_DIR/cs/...)
-# and the meanings of its exit statuses as the page says them (the EXIT STATUS
-# section of PAGES_DIR/PROGRAM.1, or of its Czech page, whose heading is NÁVRATOVÝ
-# KÓD), as one script the page loads, so that a page opened from a folder reads no
+# Writes the page's catalog, catalog.js: for each program in PROGRAMS, in order, the
+# picture the page draws of its runs and the text of its output that the picture reads
+# (DRAWINGS, "picture:text" each, separated by |), and in each of LANGUAGES (separated
+# by |, the first the one whose pages are PAGES_DIR/PROGRAM.*, the others'
+# PAGES_DIR/LANG/PROGRAM.*) its summary (SUMMARIES_LANG, the same order, separated by
+# |), its manual page as text (PROGRAM.txt) and the meanings of its exit statuses as
+# the page says them (the section of PROGRAM.1 headed EXIT_STATUS_HEADING_LANG), as a
+# module that the page's bundle takes in, so that a page opened from a folder reads no
 # file.
-string(REPLACE "|" ";" summaries "${SUMMARIES}")
-string(REPLACE "|" ";" summaries_cs "${SUMMARIES_CS}")
+string(REPLACE "|" ";" languages "${LANGUAGES}")
+list(GET languages 0 first_language)
+string(REPLACE "|" ";" drawings "${DRAWINGS}")
 
 # A text as a JavaScript string's contents.
 function(quote text result)
@@ -19,8 +22,8 @@ endfunction()
 
 # The statuses of a page's source: each ".TP\n.B CODE\nwhat it means" of its EXIT
 # STATUS section, as "CODE: \"meaning\"" entries, the troff marks taken out.
-function(statuses_of source result)
-  string(REGEX REPLACE ".*\n\\.SH (EXIT STATUS|\"NÁVRATOVÝ KÓD\")\n" "" section "${source}")
+function(statuses_of source heading result)
+  string(REGEX REPLACE ".*\n\\.SH \"${heading}\"\n" "" section "${source}")
   string(REGEX REPLACE "\n\\.(PP|SH).*" "" section "${section}")
   string(REPLACE "\\-" "-" section "${section}")
   string(REPLACE "\\e" "\\" section "${section}")
@@ -41,20 +44,35 @@ endfunction()
 
 # What a page says of a program in one language: its summary, the meanings of its
 # statuses and the page itself, from the page's source and its text.
-function(words_of summary source_file text_file result)
+function(words_of summary heading source_file text_file result)
   file(READ ${text_file} page)
   file(READ ${source_file} source)
   quote("${page}" page)
   quote("${summary}" summary)
-  statuses_of("${source}" statuses)
+  statuses_of("${source}" "${heading}" statuses)
   set(${result} "{summary: \"${summary}\", statuses: {${statuses}},\n      manual: \"${page}\"}" PARENT_SCOPE)
 endfunction()
 
 set(entries)
-foreach(program summary summary_cs IN ZIP_LISTS PROGRAMS summaries summaries_cs)
-  words_of("${summary}" ${PAGES_DIR}/${program}.1 ${PAGES_DIR}/${program}.txt english)
-  words_of("${summary_cs}" ${PAGES_DIR}/cs/${program}.1 ${PAGES_DIR}/cs/${program}.txt czech)
-  list(APPEND entries "  {name: \"${program}\", words: {\n    en: ${english},\n    cs: ${czech}}}")
+foreach(program drawing IN ZIP_LISTS PROGRAMS drawings)
+  list(FIND PROGRAMS ${program} index)
+  string(REGEX MATCH "^([a-z]+):(.*)$" matched "${drawing}")
+  set(picture ${CMAKE_MATCH_1})
+  quote("${CMAKE_MATCH_2}" reads)
+  set(words)
+  foreach(language IN LISTS languages)
+    string(REPLACE "|" ";" summaries "${SUMMARIES_${language}}")
+    list(GET summaries ${index} summary)
+    if(language STREQUAL first_language)
+      set(dir ${PAGES_DIR})
+    else()
+      set(dir ${PAGES_DIR}/${language})
+    endif()
+    words_of("${summary}" "${EXIT_STATUS_HEADING_${language}}" ${dir}/${program}.1 ${dir}/${program}.txt said)
+    list(APPEND words "    ${language}: ${said}")
+  endforeach()
+  list(JOIN words ",\n" words)
+  list(APPEND entries "  {name: \"${program}\", picture: \"${picture}\", reads: \"${reads}\", words: {\n${words}}}")
 endforeach()
 list(JOIN entries ",\n" body)
-file(WRITE ${OUTPUT} "// The programs of the page, made by the build from their manual pages.\nconst catalog = [\n${body}\n];\n")
+file(WRITE ${OUTPUT} "// The programs of the page, made by the build from their manual pages.\nexport const catalog = [\n${body}\n];\n")

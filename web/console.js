@@ -1,8 +1,7 @@
 // The page's console: runs one program at a time as a console runs it, and gives each
 // run to console/platform_web.js as Module.console. It joins the parts of the console,
-// each a script of its own (line_editor.js, terminal_feed.js, output_file.js,
-// progress.js, turns.js). They are plain scripts that share the page's scope, not
-// modules: a page opened from its folder (file://) may load no module.
+// each a module of its own (line_editor.js, terminal_feed.js, output_file.js,
+// progress.js, turns.js).
 //
 // Standard input is the terminal, where a typed line arrives with CR LF when Enter is
 // pressed (line_editor.js); or the answers given, read as a file is read. Standard
@@ -11,9 +10,14 @@
 // keeps (output_file.js). Ctrl-C is the console's interrupt. The program runs on the
 // page's thread and gives the page a turn every few milliseconds, on its writes and on
 // its reads of the answers, so that keys, Ctrl-C among them, are seen while it runs.
-"use strict";
+import {LineEditor} from "./line_editor.js";
+import {OutputFile} from "./output_file.js";
+import {OutputCount} from "./progress.js";
+import {TerminalFeed} from "./terminal_feed.js";
+import {idleTurn, nextTask} from "./turns.js";
+import {words} from "./words.js";
 
-const consoleLimits = {
+export const consoleLimits = {
   turnEveryMs: 15,
   // While a program streams, the terminal is given its output so often, at the most.
   terminalEveryMs: 100,
@@ -52,7 +56,7 @@ function loadScript(url) {
 
 // A program that could not be started, and why in a word: its script "missing" (not
 // found, or not readable), or "damaged" (it holds no program that starts).
-class ProgramNotStarted extends Error {
+export class ProgramNotStarted extends Error {
   constructor(why) {
     super(why);
     this.why = why;
@@ -66,13 +70,15 @@ class ProgramNotStarted extends Error {
 //   outputAsFile: the output is a file whose bytes the page keeps
 //   outputIsDevice: with no terminal and no file, whether the output that a test takes
 //     as from a pipe is a device (the page's console) or not (a pipe)
+//   tourTitle: the end of the title of a tour block, whose tours the progress counts
+//     (the catalog's, for knight_tours), or null
 //   onExit(status), onMessage(text): what the page shows outside the program's bytes
 //     (text: a function that makes it in the language shown)
 //   watcher: who draws the run (pictures.js), or null: told of each write with the
 //     stack count in use at it, of each piece the terminal is given and of each read
-class ConsoleRun {
-  constructor({name, script, terminal, answers, outputAsFile, outputIsDevice = !outputAsFile, onExit, onMessage,
-    watcher = null}) {
+export class ConsoleRun {
+  constructor({name, script, terminal, answers, outputAsFile, outputIsDevice = !outputAsFile, tourTitle = null, onExit,
+    onMessage, watcher = null}) {
     this.name = name;
     this.script = script || "programs/" + name + ".js";
     this.terminal = terminal;
@@ -96,7 +102,7 @@ class ConsoleRun {
     this.running = false;     // the program has started, and not ended
     this.stopped = false;
     this.status = null;
-    this.count = new OutputCount(name === "knight_tours");
+    this.count = new OutputCount(tourTitle);
     this.file = new OutputFile();  // the output kept, as a file or for a test
     this.counted = 0;              // bytes of it that the count has seen
     this.feed = terminal !== null && !outputAsFile

@@ -4,8 +4,6 @@
 // its bytes in UTF-8; Ctrl-Z types the byte 26, a lone Esc the byte 27; a key that the
 // terminal gives as an escape sequence (an arrow, a function key, Alt with a key) edits
 // nothing; Ctrl-C is the interrupt, whatever came before it.
-"use strict";
-
 const lineEditorEncoder = new TextEncoder();
 
 // A key's sequence at keys[at], begun by Esc: how many characters it takes. Esc alone,
@@ -25,7 +23,7 @@ function sequenceLength(keys, at) {
   return 2;  // Alt with a key
 }
 
-class LineEditor {
+export class LineEditor {
   // limit: the longest line; onCut(): the line reached it, and is cut.
   constructor(limit, onCut) {
     this.limit = limit;

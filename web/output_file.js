@@ -1,11 +1,11 @@
 // The output that a run keeps: taken as a file, or, where no terminal is, for a test
 // that takes it as from a pipe. It is kept in chunks, so that a long run never copies
 // what it holds to grow.
-"use strict";
+import {copyBytes} from "./helpers.js";
 
 const outputChunk = 4 << 20;
 
-class OutputFile {
+export class OutputFile {
   constructor() {
     this.chunks = [];
     this.size = 0;

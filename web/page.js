@@ -4,7 +4,14 @@
 // program, index.html#NAME/ANSWER/ANSWER... a program with answers that the page types
 // at its terminal, a line each (each answer URI-encoded, so that any line can be
 // carried; an empty one is an empty line); a first part cs/ or en/ names the language.
-"use strict";
+import {FitAddon} from "@xterm/addon-fit";
+import {Terminal} from "@xterm/xterm";
+
+import {addressParts as partsOf, addressedProgram, hashOf} from "./address.js";
+import {catalog} from "./catalog.js";
+import {ConsoleRun, consoleLimits} from "./console.js";
+import {Pictures} from "./pictures.js";
+import {firstLanguage, keepLanguage, languages, pageLanguage, pageWords, useLanguage, words} from "./words.js";
 
 const element = (id) => document.getElementById(id);
 const narrowScreen = window.matchMedia("(max-width: 56rem)");
@@ -22,7 +29,7 @@ const terminalLooks = {
   light: {background: "#ffffff", foreground: "#1b1b1b", cursor: "#1b1b1b", selectionBackground: "#b5d5ff"},
   dark: {background: "#000000", foreground: "#e6e6e1", cursor: "#e6e6e1", selectionBackground: "#44475a"},
 };
-const terminal = new Terminal({
+export const terminal = new Terminal({
   theme: darkLook.matches ? terminalLooks.dark : terminalLooks.light,
   scrollback: 1000,  // the terminal keeps its last lines only, however long a run
   cols: 80,
@@ -31,7 +38,7 @@ const terminal = new Terminal({
   fontSize: fontSizes.largest,
   fontFamily: "DejaVu Sans Mono, Liberation Mono, monospace",
 });
-const fit = new FitAddon.FitAddon();
+const fit = new FitAddon();
 terminal.loadAddon(fit);
 terminal.open(element("terminal"));
 
@@ -109,7 +116,7 @@ narrowScreen.addEventListener("change", () => foldList(run !== null));
 
 // ---- What the page says ----
 
-let run = null;
+export let run = null;
 let progressTimer = null;
 const pictures = new Pictures(element("pictures"), element("pictures-shown"));
 
@@ -173,32 +180,20 @@ function ended(finished, status) {
 
 // ---- The address ----
 
+const programNames = catalog.map((program) => program.name);
+
 // The parts of the address: the language it names, or null, and the rest.
-function addressParts() {
-  const parts = location.hash.slice(1).split("/");
-  const language = parts[0] in pageWords ? parts.shift() : null;
-  return {language, parts};
-}
+const addressParts = () => partsOf(location.hash, languages);
 
 // The language the address names, or null.
 const addressedLanguage = () => addressParts().language;
 
 // What the address names: a program of the ten and the answers to type, or null.
-function addressed() {
-  const [name, ...answers] = addressParts().parts;
-  const program = programNamed(name);
-  if (program === null)
-    return null;
-  try {
-    return {name, answers: answers.map((answer) => decodeURIComponent(answer))};
-  } catch {
-    return {name, answers: []};  // answers not encoded as an address encodes them
-  }
-}
+const addressed = () => addressedProgram(location.hash, languages, programNames);
 
 function addressOf(name, answers) {
   const address = new URL(location.href);
-  address.hash = [pageLanguage, name, ...answers.map((answer) => encodeURIComponent(answer))].join("/");
+  address.hash = hashOf(pageLanguage, name, answers);
   return address.href;
 }
 
@@ -256,7 +251,7 @@ function endRun() {
   run = null;
 }
 
-async function startProgram(name, linkAnswers = []) {
+export async function startProgram(name, linkAnswers = []) {
   const program = programNamed(name);
   sayIn("title", name);
   sayIn("manualTitle", () => words.manualOf(name));
@@ -264,8 +259,11 @@ async function startProgram(name, linkAnswers = []) {
   element("output-file").hidden = true;
   element("share").hidden = true;
   foldList(true);
+  // What the page said of the run before is said no longer, from the moment the next
+  // is asked for: a program that never started was not running, and is not ended.
+  const wasRunning = run !== null && run.running && run.status === null;
+  say(wasRunning ? () => words.programEnded : "");
   const answers = linkAnswers.length > 0 ? null : await answersGiven();
-  const wasRunning = run !== null && run.status === null;
   endRun();
   terminal.reset();
   note("");
@@ -273,16 +271,16 @@ async function startProgram(name, linkAnswers = []) {
     say(answers);
     return;
   }
-  say(wasRunning ? () => words.programEnded : "");
   const outputAsFile = document.querySelector("input[name=output]:checked").value === "file";
   const started = new ConsoleRun({
     name,
     terminal,
     answers,
     outputAsFile,
+    tourTitle: program.picture === "tours" ? program.reads : null,
     onExit: (status) => ended(started, status),
     onMessage: (text) => note(text),
-    watcher: pictures.watch(name, outputAsFile),
+    watcher: pictures.watch(program, outputAsFile),
   });
   run = started;
   progressTimer = setInterval(showProgress, 250);
@@ -459,7 +457,15 @@ function showLanguage(language) {
     offerLink(run);
 }
 
-for (const button of document.querySelectorAll(".language")) {
+// A button for each language, named in its own words.
+for (const language of languages) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.className = "language";
+  button.dataset.language = language;
+  button.lang = language;
+  button.textContent = pageWords[language].languageName;
+  document.querySelector(".languages").append(button);
   button.addEventListener("click", () => {
     showLanguage(button.dataset.language);
     keepLanguage(pageLanguage);

@@ -4,14 +4,13 @@
 // recursion programs get the stack budget plot and their calls; knight_tours its
 // tours; the text programs the bytes they read and write. Drawn a few times a second
 // while the run goes, and once more at its end.
-"use strict";
+import {ByteRows, ByteRowsView} from "./byte_rows.js";
+import {CallTree, CallTreeView} from "./call_tree.js";
+import {htmlElement} from "./helpers.js";
+import {StackPlot, StackPlotView} from "./stack_plot.js";
+import {TourBoardView, TourRecord} from "./tour_board.js";
+import {words} from "./words.js";
 
-const pictureKinds = {
-  knight_tours: "tours",
-  power_linear: "chain",
-  power_halving: "chain",
-  fibonacci: "tree",
-};
 const drawEveryMs = 250;
 
 // What a run gives each kind of picture, as the run's watcher (console.js): a class
@@ -70,7 +69,7 @@ class BytesWatch {
   }
 }
 
-class Pictures {
+export class Pictures {
   constructor(pane, shownSwitch) {
     this.pane = pane;
     this.shownSwitch = shownSwitch;
@@ -110,10 +109,11 @@ class Pictures {
     this.draw();
   }
 
-  // A new run of the program name: the watcher to give it, or null while the pane is
-  // hidden or the output is taken as a file (written in blocks, not an operation at a
-  // time).
-  watch(name, outputAsFile) {
+  // A new run of a program of the catalog: the watcher to give it, or null while the
+  // pane is hidden or the output is taken as a file (written in blocks, not an
+  // operation at a time). The catalog says what picture it gets, and what text of its
+  // output that picture reads.
+  watch(program, outputAsFile) {
     this.drop();
     if (!this.shown)
       return null;
@@ -124,10 +124,10 @@ class Pictures {
     const body = this.pane.querySelector(".pictures-body");
     body.replaceChildren();
     const box = () => body.appendChild(htmlElement("div", {class: "picture"}));
-    const kind = pictureKinds[name] ?? "bytes";
+    const kind = program.picture;
     let watcher;
     if (kind === "tours") {
-      const record = new TourRecord();
+      const record = new TourRecord(program.reads);
       watcher = new ToursWatch(record);
       this.views = [new TourBoardView(box(), record)];
     } else if (kind === "bytes") {
@@ -136,7 +136,7 @@ class Pictures {
       this.views = [new ByteRowsView(box(), rows)];
     } else {
       const plot = new StackPlot();
-      const tree = new CallTree();
+      const tree = new CallTree(program.reads);
       watcher = new RecursionWatch(plot, tree);
       const plotView = new StackPlotView(box(), plot);
       this.views = [plotView, new CallTreeView(box(), tree, kind, (operation) => plotView.mark(operation))];

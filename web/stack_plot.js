@@ -2,26 +2,10 @@
 // the program's output operations: a plot of a fixed number of columns, each keeping
 // the least and the most of the operations it covers. When the columns are full, each
 // two become one, so that the plot's memory stays the same however long the run.
-"use strict";
+import {htmlElement, svgElement} from "./helpers.js";
+import {number, words} from "./words.js";
 
-const svgNamespace = "http://www.w3.org/2000/svg";
-
-function svgElement(name, attributes = {}) {
-  const made = document.createElementNS(svgNamespace, name);
-  for (const [key, value] of Object.entries(attributes))
-    made.setAttribute(key, value);
-  return made;
-}
-
-function htmlElement(name, attributes = {}, text = "") {
-  const made = document.createElement(name);
-  for (const [key, value] of Object.entries(attributes))
-    made.setAttribute(key, value);
-  made.textContent = text;
-  return made;
-}
-
-class StackPlot {
+export class StackPlot {
   constructor(columns = 512) {
     this.least = new Int32Array(columns);
     this.most = new Int32Array(columns);
@@ -87,7 +71,7 @@ class StackPlot {
 // The plot drawn in box: the budget from 0 to its size upwards, the operations along,
 // the part kept for the library above the guard's limit shaded; with its numbers in a
 // table beside it for who cannot see it.
-class StackPlotView {
+export class StackPlotView {
   constructor(box, plot) {
     this.plot = plot;
     this.ending = null;

@@ -2,9 +2,9 @@
 // turn of the page passes it on, a few times a second while it streams, without the
 // lines that would scroll out of the terminal unseen; a program that streams faster
 // than the terminal draws waits in its turn until the terminal has caught up.
-"use strict";
+import {copyBytes} from "./helpers.js";
 
-const feedLimits = {
+export const feedLimits = {
   // Bytes written and not yet drawn by the terminal: above the first, the program waits
   // in its turn until they are below the second.
   behind: 1 << 20,
@@ -12,16 +12,6 @@ const feedLimits = {
   // Output held until the page's turn, at the most.
   held: 1 << 18,
 };
-
-// Copies size bytes: a few by hand, which makes no view of them.
-function copyBytes(to, toAt, from, fromAt, size) {
-  if (size > 256) {
-    to.set(from.subarray(fromAt, fromAt + size), toAt);
-    return;
-  }
-  for (let i = 0; i < size; ++i)
-    to[toAt + i] = from[fromAt + i];
-}
 
 // Whether bytes are text that only prints, moves back or ends lines.
 function plainText(bytes) {
@@ -35,7 +25,7 @@ function plainText(bytes) {
 
 // terminal: an xterm Terminal; passed(bytes, from, end): each piece of output as it
 // leaves the feed, given to the terminal or skipped.
-class TerminalFeed {
+export class TerminalFeed {
   constructor(terminal, passed) {
     this.terminal = terminal;
     this.passed = passed;

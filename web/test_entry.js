@@ -1,8 +1,17 @@
 // The page's entry for the tests (web/tests/): a test runs a program on exact bytes,
 // given as a file (its output then a pipe), or typed at a console as they come (its
 // output then the console, a device); it takes the output as from a pipe, as it comes,
-// and the status. A user's page never calls it.
-"use strict";
+// and the status. A user's page never calls it. Its page part gives the tests what
+// they look at in the page: the run shown, the terminal, the limits and the parts
+// they drive alone.
+import {Terminal} from "@xterm/xterm";
+
+import {catalog} from "./catalog.js";
+import {ConsoleRun, consoleLimits} from "./console.js";
+import {run, startProgram, terminal} from "./page.js";
+import {feedLimits} from "./terminal_feed.js";
+import {TourBoardView, TourRecord, readTourBlock} from "./tour_board.js";
+import {pageWords} from "./words.js";
 
 function toBase64(bytes) {
   let text = "";
@@ -59,5 +68,22 @@ window.consoleTest = {
   stop(id) {
     testRuns.get(id)?.stop();
     testRuns.delete(id);
+  },
+
+  page: {
+    get run() {
+      return run;
+    },
+    terminal,
+    Terminal,
+    startProgram,
+    catalog,
+    pageWords,
+    consoleLimits,
+    feedLimits,
+    ConsoleRun,
+    TourRecord,
+    TourBoardView,
+    readTourBlock,
   },
 };

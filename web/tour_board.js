@@ -2,10 +2,13 @@
 // ("K. reseni", then the board's lines, each cell the step at which the knight entered
 // it, three columns a cell): the first thousand kept and the latest, each checked
 // against the knight's rules before it is drawn as the board with the knight's path.
-"use strict";
+import {htmlElement, svgElement} from "./helpers.js";
+import {number, words} from "./words.js";
 
-const tourHeader = /\r\n(\d+)\. reseni\r\n/g;
 const toursKept = 1000;
+
+// A text as it stands in a regular expression.
+const literally = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 
 // A block that is not a tour: why, said in the language shown whenever it is said.
 function refused(number, why, ...details) {
@@ -17,7 +20,7 @@ function refused(number, why, ...details) {
 // The tour of a block's board lines (after its header), or why they are none: each of
 // the N lines N cells of three columns, every step from 1 to N*N once, 1 in the corner,
 // and each step a knight's move from the one before.
-function readTourBoard(number, lines) {
+export function readTourBoard(number, lines) {
   const size = lines.length;
   if (size < 1 || size > 8)
     return refused(number, "boardLines", size);
@@ -48,9 +51,10 @@ function readTourBoard(number, lines) {
   return {number, size, cells, place};
 }
 
-// A whole block's text, from its header on: the tour, or why it is none.
-function readTourBlock(text) {
-  const header = /^(\d+)\. reseni\r\n/.exec(text);
+// A whole block's text, from its header on (its number, then title and its line
+// end): the tour, or why it is none.
+export function readTourBlock(text, title) {
+  const header = new RegExp("^(\\d+)" + literally(title) + "\r\n").exec(text);
   if (header === null)
     return refused(0, "noHeader");
   const lines = text.slice(header[0].length).split("\r\n");
@@ -61,8 +65,12 @@ function readTourBlock(text) {
 
 // The blocks in the output as it passes: a block is read once its board is whole (its
 // first line says how many lines it has), a piece's end kept for the next piece.
-class TourRecord {
-  constructor() {
+export class TourRecord {
+  // title: the end of a block's title, after its number (the catalog's).
+  constructor(title) {
+    this.title = title;
+    this.titleBytes = Uint8Array.from(title + "\r\n", (character) => character.charCodeAt(0));
+    this.header = new RegExp("\r\n(\\d+)" + literally(title) + "\r\n", "g");
     this.kept = [];           // the first tours, by number
     this.latestTour = null;   // the latest block read, a tour or not
     this.latestBytes = new Uint8Array(1024);  // past the first tours, the latest block's bytes
@@ -75,7 +83,7 @@ class TourRecord {
   // long run reads one a drawing, and a piece of output makes nothing.
   get latest() {
     if (this.latestLength > 0) {
-      this.latestTour = readTourBlock(latin1(this.latestBytes, 0, this.latestLength));
+      this.latestTour = readTourBlock(latin1(this.latestBytes, 0, this.latestLength), this.title);
       this.latestLength = 0;
     }
     return this.latestTour;
@@ -89,8 +97,9 @@ class TourRecord {
     const text = this.rest + latin1(bytes, from, end);
     let kept = text.length;  // from where the text is kept for the next piece
     let read = 0;
-    tourHeader.lastIndex = 0;
-    for (let match; (match = tourHeader.exec(text)) !== null;) {
+    const header = this.header;
+    header.lastIndex = 0;
+    for (let match; (match = header.exec(text)) !== null;) {
       const board = match.index + match[0].length;
       const lines = this.boardLines(text, board);
       if (lines === null) {
@@ -98,7 +107,7 @@ class TourRecord {
         break;
       }
       this.take(readTourBoard(Number(match[1]), lines));
-      read = tourHeader.lastIndex = lines.end;
+      read = header.lastIndex = lines.end;
     }
     this.rest = text.slice(Math.max(read, Math.min(kept, text.length - 32), text.length - 1024));
   }
@@ -106,7 +115,7 @@ class TourRecord {
   // The last whole block of a piece, from its header on, kept as bytes; a piece without
   // one leaves the latest as it was.
   keepLatest(bytes, from, end) {
-    const block = lastWholeBlock(bytes, from, end);
+    const block = lastWholeBlock(bytes, from, end, this.titleBytes);
     if (block === null || block.end - block.start > this.latestBytes.length)
       return;
     for (let at = block.start; at < block.end; ++at)
@@ -151,9 +160,9 @@ class TourRecord {
 
 // Where the last whole block of bytes[from, end) starts (its number, after the CR LF
 // before it) and ends (after its board's last CR LF), or null: a block is whole once
-// its board has as many lines as its first line has cells of three columns.
-function lastWholeBlock(bytes, from, end) {
-  const title = [46, 32, 114, 101, 115, 101, 110, 105, 13, 10];  // ". reseni" CR LF
+// its board has as many lines as its first line has cells of three columns. title:
+// the bytes of a block's title after its number, with their CR LF.
+export function lastWholeBlock(bytes, from, end, title) {
   for (let at = end - title.length; at > from + 2; --at) {
     let match = true;
     for (let i = 0; i < title.length && match; ++i)
@@ -188,7 +197,7 @@ function latin1(bytes, from, end) {
 
 // The board drawn in box: its cells with their steps, the knight's moves as a line
 // from the corner where it starts to its last cell, and the board as a table.
-class TourBoardView {
+export class TourBoardView {
   constructor(box, record) {
     this.record = record;
     this.shown = 0;            // the number of the tour shown, or 0: the latest

@@ -3,9 +3,7 @@
 // browser's (Czech for cs, English for anything else) until the learner picks one; the
 // choice is kept in the address and for the next visit. The programs' bytes are the
 // same in either.
-"use strict";
-
-const pageWords = {
+export const pageWords = {
   en: {
     languageName: "English",
     languages: "Language",
@@ -269,23 +267,27 @@ const pageWords = {
   },
 };
 
+// The languages the page speaks, in the order of its buttons.
+export const languages = Object.keys(pageWords);
+const isLanguage = (name) => Object.hasOwn(pageWords, name);
+
 // The language shown, and its words.
-let pageLanguage = "en";
-let words = pageWords.en;
+export let pageLanguage = "en";
+export let words = pageWords.en;
 
 // A count as the language writes it (1,234 or 1 234), by a format made once for each
 // language: toLocaleString makes one at every call.
 const numberFormats = {};
-function number(count) {
+export function number(count) {
   numberFormats[pageLanguage] ??= new Intl.NumberFormat(pageLanguage);
   return numberFormats[pageLanguage].format(count);
 }
 
 // The language a visitor gets: the one last picked, else the browser's.
-function firstLanguage() {
+export function firstLanguage() {
   try {
     const kept = localStorage.getItem("language");
-    if (kept in pageWords)
+    if (isLanguage(kept))
       return kept;
   } catch {
     // a page whose storage is refused keeps no choice
@@ -296,8 +298,8 @@ function firstLanguage() {
 // Shows the page in language: its lang, and every element that names its words by
 // data-words (its text), data-words-title, data-words-label (aria-label) or
 // data-words-placeholder.
-function useLanguage(language) {
-  pageLanguage = language in pageWords ? language : "en";
+export function useLanguage(language) {
+  pageLanguage = isLanguage(language) ? language : "en";
   words = pageWords[pageLanguage];
   document.documentElement.lang = pageLanguage;
   document.title = words.pageTitle;
@@ -315,7 +317,7 @@ function useLanguage(language) {
 }
 
 // Keeps the choice for the next visit.
-function keepLanguage(language) {
+export function keepLanguage(language) {
   try {
     localStorage.setItem("language", language);
   } catch {

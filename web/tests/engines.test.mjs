@@ -12,7 +12,7 @@ const address = (program) => "file://" + path.resolve(site, "index.html") + "#" 
 
 // What the terminal shows, without the blanks at the ends of its lines, and the status.
 function shown() {
-  const buffer = terminal.buffer.active;
+  const buffer = consoleTest.page.terminal.buffer.active;
   const lines = [];
   for (let row = 0; row < buffer.length; ++row)
     lines.push(buffer.getLine(row).translateToString(true));

@@ -54,7 +54,7 @@ const axeScript = createRequire(import.meta.url)
   .resolve("axe-core/axe.min.js", {paths: [path.resolve(import.meta.dirname, "..")]});
 
 const screen = (page) => page.evaluate(() => {
-  const buffer = terminal.buffer.active;
+  const buffer = consoleTest.page.terminal.buffer.active;
   const lines = [];
   for (let row = 0; row < buffer.length; ++row)
     lines.push(buffer.getLine(row).translateToString(true));
@@ -89,7 +89,7 @@ async function endsWithin200msOfCtrlC(page) {
   const took = await page.evaluate(() => new Promise((resolve) => {
     const pressed = performance.now();
     const watch = setInterval(() => {
-      if (run.status !== null) {
+      if (consoleTest.page.run.status !== null) {
         clearInterval(watch);
         resolve(performance.now() - pressed);
       }
@@ -196,7 +196,7 @@ describe("long output", () => {
     await page.waitForTimeout(500);
     const session = await page.context().newCDPSession(page);
     await session.send("HeapProfiler.enable");
-    const bytesWritten = () => page.evaluate(() => run.progress().bytes);
+    const bytesWritten = () => page.evaluate(() => consoleTest.page.run.progress().bytes);
     const from = await bytesWritten();
     await session.send("HeapProfiler.startSampling", {samplingInterval: 4096,
       includeObjectsCollectedByMajorGC: true, includeObjectsCollectedByMinorGC: true});
@@ -235,11 +235,11 @@ describe("lines that scroll out before the terminal draws are not given to it", 
       const page = await open();
       const {given, total, shown, reference} = await page.evaluate(async ({head, unit}) => {
         const options = {scrollback: 5000, cols: 40, rows: 24};
-        const [shown, reference] = [new Terminal(options), new Terminal(options)];
+        const [shown, reference] = [new consoleTest.page.Terminal(options), new consoleTest.page.Terminal(options)];
         let given = 0;
         const write = shown.write.bind(shown);
         shown.write = (data, done) => { given += data.length; write(data, done); };
-        const written = new ConsoleRun({name: "lines", terminal: shown, answers: null, outputAsFile: false});
+        const written = new consoleTest.page.ConsoleRun({name: "lines", terminal: shown, answers: null, outputAsFile: false});
         const writes = [];
         const runWrites = (text) => {
           const bytes = new TextEncoder().encode(text);
@@ -250,12 +250,12 @@ describe("lines that scroll out before the terminal draws are not given to it", 
         written.feed.passHeld();
         if (head !== "")
           runWrites(head);
-        const units = Math.floor((feedLimits.held - head.length) / unit.length);
+        const units = Math.floor((consoleTest.page.feedLimits.held - head.length) / unit.length);
         for (let i = 0; i < units; ++i) {
           for (const line of unit.split(/(?<=\n)/))
             runWrites(line);
         }
-        runWrites("x".repeat(feedLimits.held - head.length - units * unit.length + 1));
+        runWrites("x".repeat(consoleTest.page.feedLimits.held - head.length - units * unit.length + 1));
         written.feed.passHeld();
         const total = writes.reduce((sum, bytes) => sum + bytes.length, 0);
         for (const bytes of writes)
@@ -324,7 +324,7 @@ describe("answers and output as files", () => {
     await page.setInputFiles("#answers-file", file);
     await page.click("a[href='#reverse_letters']");
     assert.equal(await statusOf(page), 0);
-    const output = await page.evaluate(() => new TextDecoder("latin1").decode(run.output()));
+    const output = await page.evaluate(() => new TextDecoder("latin1").decode(consoleTest.page.run.output()));
     assert.ok(output.endsWith("Text pozpatku: " + "x".repeat(255) + "\r\n"));
   });
 });
@@ -333,7 +333,7 @@ describe("faults a user brings", () => {
   test("a paste of 10 MB: the tab keeps answering, a line keeps its first bytes", async () => {
     const page = await open("reverse_words");
     await until(page, screen, (text) => text.endsWith("Zadejte text:"));
-    await page.evaluate(() => terminal.paste("ab ".repeat(Math.floor((10 << 20) / 3)) + "\r"));
+    await page.evaluate(() => consoleTest.page.terminal.paste("ab ".repeat(Math.floor((10 << 20) / 3)) + "\r"));
     assert.equal(await statusOf(page), 0);
     assert.match(await status(page), /ended with status 0/);
     assert.match(await page.evaluate(() => document.getElementById("note").textContent),
@@ -354,14 +354,14 @@ describe("faults a user brings", () => {
   test("a program started while another runs ends it, and says so", async () => {
     const page = await answerKnightTours("8");
     await page.waitForTimeout(500);
-    await page.evaluate(() => { window.firstRun = run; });
+    await page.evaluate(() => { window.firstRun = consoleTest.page.run; });
     await page.click("a[href='#power_halving']");
     await until(page, status, (text) => /The program that ran was ended/.test(text));
     await until(page, screen, (text) => text.endsWith("Zadejte X:"));
     const written = await page.evaluate(() => firstRun.progress().bytes);
     await page.waitForTimeout(300);
     assert.equal(await page.evaluate(() => firstRun.progress().bytes), written);
-    assert.ok(await page.evaluate(() => firstRun.stopped && run !== firstRun));
+    assert.ok(await page.evaluate(() => firstRun.stopped && consoleTest.page.run !== firstRun));
   });
 });
 
@@ -397,7 +397,7 @@ describe("on every screen", () => {
         const box = (selector) => document.querySelector(selector).getBoundingClientRect();
         const keys = [...document.querySelectorAll(".keys button")].map((key) => key.getBoundingClientRect());
         return {pageWidth: document.documentElement.scrollWidth, terminal: box("#terminal"),
-          screen: box(".xterm-screen"), keysBottom: Math.max(...keys.map((key) => key.bottom)), columns: terminal.cols};
+          screen: box(".xterm-screen"), keysBottom: Math.max(...keys.map((key) => key.bottom)), columns: consoleTest.page.terminal.cols};
       });
       assert.ok(layout.pageWidth <= width, "the page is " + layout.pageWidth + " px wide");
       assert.ok(layout.screen.left >= layout.terminal.left && layout.screen.right <= layout.terminal.right,
@@ -496,15 +496,15 @@ describe("answers from a file, and the address", () => {
       await until(page, status, (text) => /Choose the file of answers/.test(text));
       await page.setInputFiles("#answers-file", answers);
       assert.equal(await statusOf(page), 0);
-      const output = () => page.evaluate(() => new TextDecoder().decode(run.output()));
+      const output = () => page.evaluate(() => new TextDecoder().decode(consoleTest.page.run.output()));
       assert.ok((await output()).endsWith("3^4 = 81\r\n"));
-      await page.evaluate(() => { window.firstRun = run; });
+      await page.evaluate(() => { window.firstRun = consoleTest.page.run; });
       await page.click("a[href='#power_halving']");
-      await until(page, () => page.evaluate(() => run !== firstRun && run.status === 0), (done) => done);
+      await until(page, () => page.evaluate(() => consoleTest.page.run !== firstRun && consoleTest.page.run.status === 0), (done) => done);
       await page.evaluate(() => { location.hash = "squeeze_spaces"; });
-      await until(page, () => page.evaluate(() => run?.name), (name) => name === "squeeze_spaces");
+      await until(page, () => page.evaluate(() => consoleTest.page.run?.name), (name) => name === "squeeze_spaces");
       await page.click("#run");
-      await until(page, () => page.evaluate(() => run.name + " " + run.status), (text) => text === "squeeze_spaces 0");
+      await until(page, () => page.evaluate(() => consoleTest.page.run.name + " " + consoleTest.page.run.status), (text) => text === "squeeze_spaces 0");
     });
 
   test("going back to the list ends the run, and the list shows alone", async () => {
@@ -514,11 +514,11 @@ describe("answers from a file, and the address", () => {
     await page.keyboard.type("8");
     await page.keyboard.press("Enter");
     await until(page, progress, (text) => /^[1-9][\d,]* tours found/.test(text));
-    await page.evaluate(() => { window.firstRun = run; });
+    await page.evaluate(() => { window.firstRun = consoleTest.page.run; });
     await page.goBack();
     await until(page, () => page.evaluate(() => document.getElementById("program-name").textContent),
       (text) => text === "Pick a program");
-    assert.ok(await page.evaluate(() => run === null && firstRun.stopped));
+    assert.ok(await page.evaluate(() => consoleTest.page.run === null && firstRun.stopped));
     assert.ok(await page.isDisabled("#run"));
   });
 
@@ -538,7 +538,7 @@ describe("answers from a file, and the address", () => {
     const bad = await open("knight_tours/1,5");
     assert.equal(await statusOf(bad), 106);
     const none = await open("rm%20-rf/5");
-    assert.equal(await none.evaluate(() => run), null);
+    assert.equal(await none.evaluate(() => consoleTest.page.run), null);
     assert.equal(await none.evaluate(() => document.getElementById("program-name").textContent), "Pick a program");
   });
 
@@ -572,7 +572,7 @@ describe("keys", () => {
     await page.keyboard.type("\u010d");
     await page.keyboard.press("Enter");
     assert.equal(await statusOf(page), 0);
-    assert.deepEqual(await page.evaluate(() => run.lines), [[0x61, 0x62, 0xc4, 0x8d, 13, 10]]);
+    assert.deepEqual(await page.evaluate(() => consoleTest.page.run.lines), [[0x61, 0x62, 0xc4, 0x8d, 13, 10]]);
   });
 
   // A lone Esc is a key of its own, the byte 27 that a console passes on: the keys
@@ -643,7 +643,9 @@ describe("programs that cannot be started, files that cannot be read", () => {
     for (const [program, why] of [["count_words", "missing"], ["fibonacci", "damaged"],
       ["reverse_letters", "damaged"], ["squeeze_spaces", "damaged"]]) {
       await page.click(`a[href='#${program}']`);
-      const said = await until(page, status, (text) => text.includes("could not be started"));
+      // The address changes in a task of its own: the status of the program before may
+      // still stand when the click returns.
+      const said = await until(page, status, (text) => text.startsWith(program + " could not be started"));
       assert.match(said, new RegExp("^" + program + " could not be started: its script is " + why));
       const before = await progress(page);
       await page.keyboard.type("abc");
@@ -668,13 +670,13 @@ describe("programs that cannot be started, files that cannot be read", () => {
     fs.rmSync(answers);
     await page.click("a[href='#knight_tours']");
     await until(page, status, (text) => /could not be read/.test(text));
-    assert.equal(await page.evaluate(() => run), null);
+    assert.equal(await page.evaluate(() => consoleTest.page.run), null);
     const large = path.join(scratch, "large.txt");
     fs.writeFileSync(large, "5\r\n".repeat(1000));
-    await page.evaluate(() => { consoleLimits.answersFile = 1000; });
+    await page.evaluate(() => { consoleTest.page.consoleLimits.answersFile = 1000; });
     await page.setInputFiles("#answers-file", large);
     await until(page, status, (text) => /too large: the page holds 1,000 bytes at most, and it has 3,000/.test(text));
-    assert.equal(await page.evaluate(() => run), null);
+    assert.equal(await page.evaluate(() => consoleTest.page.run), null);
   });
 
   test("a long read of a file of answers: Ctrl-C ends it with 255 within 200 ms", async () => {
@@ -684,7 +686,7 @@ describe("programs that cannot be started, files that cannot be read", () => {
     await page.check("input[name=input][value=file]");
     await page.setInputFiles("#answers-file", answers);
     await page.click("a[href='#knight_tours']");
-    await until(page, () => page.evaluate(() => run?.answersRead ?? 0), (read) => read > 0);
+    await until(page, () => page.evaluate(() => consoleTest.page.run?.answersRead ?? 0), (read) => read > 0);
     await endsWithin200msOfCtrlC(page);
   });
 });
@@ -721,7 +723,7 @@ describe("the pictures", () => {
   async function runTyped(program, answers, options = {}, at = address) {
     const page = await open(program, options, async () => {}, at);
     for (const answer of answers) {
-      await until(page, () => page.evaluate(() => run?.waitingRead !== null), (waiting) => waiting);
+      await until(page, () => page.evaluate(() => (consoleTest.page.run?.waitingRead ?? null) !== null), (waiting) => waiting);
       await page.keyboard.type(answer);
       await page.keyboard.press("Enter");
       await page.waitForTimeout(50);
@@ -924,15 +926,15 @@ describe("the pictures", () => {
       ["letters", (text) => text.replace(" 9 ", " x "), /not 5 cells/],
     ];
     for (const [name, corrupt, error] of corruptions) {
-      const read = await page.evaluate((text) => readTourBlock(text), corrupt(block));
+      const read = await page.evaluate((text) => consoleTest.page.readTourBlock(text, consoleTest.page.catalog.find((program) => program.name === "knight_tours").reads), corrupt(block));
       if (error === null)
         assert.equal(read.error, undefined, name);
       else
         assert.match(read.error ?? "", error, name);
     }
     const warning = await page.evaluate((text) => {
-      const record = new TourRecord();
-      const view = new TourBoardView(document.body.appendChild(document.createElement("div")), record);
+      const record = new consoleTest.page.TourRecord(consoleTest.page.catalog.find((program) => program.name === "knight_tours").reads);
+      const view = new consoleTest.page.TourBoardView(document.body.appendChild(document.createElement("div")), record);
       const bytes = new TextEncoder().encode("\r\n" + text);
       record.passed(bytes, 0, bytes.length);
       view.draw();
@@ -945,13 +947,13 @@ describe("the pictures", () => {
   test("a tour block cut between the terminal's pieces is read whole", async () => {
     const page = await open("");
     const read = await page.evaluate(() => {
-      const record = new TourRecord();
+      const record = new consoleTest.page.TourRecord(consoleTest.page.catalog.find((program) => program.name === "knight_tours").reads);
       const text = "Zadej velikost pole (min. 4, max. 8): \r\n1. reseni\r\n  1  6 15 10 21\r\n 14  9 20  5 16\r\n"
         + " 19  2  7 22 11\r\n  8 13 24 17  4\r\n 25 18  3 12 23\r\nNalezeno celkem 1 reseni.\r\n";
       const bytes = new TextEncoder().encode(text);
       const reads = [];
       for (let cut = 1; cut < bytes.length; ++cut) {
-        const pieces = new TourRecord();
+        const pieces = new consoleTest.page.TourRecord(consoleTest.page.catalog.find((program) => program.name === "knight_tours").reads);
         pieces.passed(bytes, 0, cut);
         pieces.passed(bytes, cut, bytes.length);
         reads.push(pieces.kept.length === 1 && pieces.kept[0].error === undefined && pieces.blocks === 1);
@@ -972,7 +974,7 @@ describe("the pictures", () => {
           text += "\r\n" + number + ". reseni\r\n" + tour;
         return new TextEncoder().encode(text);
       };
-      const record = new TourRecord();
+      const record = new consoleTest.page.TourRecord(consoleTest.page.catalog.find((program) => program.name === "knight_tours").reads);
       const seen = [];
       const pass = (bytes) => {
         record.passed(bytes, 0, bytes.length);
@@ -1015,7 +1017,7 @@ describe("the pictures", () => {
     assert.ok(await page.isHidden("#pictures"));
     await page.click("#run");
     await until(page, screen, (text) => text.endsWith("Zadejte X:"));
-    assert.equal(await page.evaluate(() => run.watcher), null);
+    assert.equal(await page.evaluate(() => consoleTest.page.run.watcher), null);
   });
 
   test("the page unpacked from its zip draws the four kinds of picture", async () => {
@@ -1100,7 +1102,7 @@ describe("in Czech and in English", () => {
 
   async function typeAnswers(page, answers) {
     for (const answer of answers) {
-      await until(page, () => page.evaluate(() => run?.waitingRead !== null), (waiting) => waiting);
+      await until(page, () => page.evaluate(() => (consoleTest.page.run?.waitingRead ?? null) !== null), (waiting) => waiting);
       await page.keyboard.type(answer);
       await page.keyboard.press("Enter");
     }
@@ -1115,9 +1117,9 @@ describe("in Czech and in English", () => {
         assert.deepEqual(await page.evaluate(() => [document.documentElement.lang, document.title,
           document.querySelector("h1").textContent]), [language, says.title, says.title]);
         const summaries = await page.$$eval("#programs .summary", (shown) => shown.map((summary) => summary.textContent));
-        const manualSummaries = await page.evaluate(() => catalog.map((program) => program.manual));
+        const manualSummaries = await page.evaluate(() => consoleTest.page.catalog.map((program) => program.manual));
         assert.equal(summaries.length, 10);
-        for (const [i, program] of (await page.evaluate(() => catalog.map((program) => program.name))).entries()) {
+        for (const [i, program] of (await page.evaluate(() => consoleTest.page.catalog.map((program) => program.name))).entries()) {
           const manual = fs.readFileSync(path.join(build, "man", language === "en" ? "" : "cs", program + ".txt"), "utf8");
           assert.ok(manual.replace(/\s+/g, " ").includes(program + " - " + summaries[i]),
             program + "'s summary is not its manual page's: " + summaries[i]);
@@ -1144,13 +1146,13 @@ describe("in Czech and in English", () => {
       test("the end of the input gives 100, and Ctrl-C 255, in the words of the manual page", async () => {
         const page = await openIn("count_words");
         await typeAnswers(page, []);
-        await until(page, () => page.evaluate(() => run?.waitingRead !== null), (waiting) => waiting);
+        await until(page, () => page.evaluate(() => (consoleTest.page.run?.waitingRead ?? null) !== null), (waiting) => waiting);
         await page.keyboard.press("Control+z");
         await page.keyboard.press("Enter");
         const said = await until(page, () => page.textContent("#status"), (text) => text.endsWith(says.again));
         assert.equal(said, says.ended("count_words", 100) + meaningInManual(language, "count_words", 100) + says.again);
         await page.click("#run");
-        await until(page, () => page.evaluate(() => run?.waitingRead !== null), (waiting) => waiting);
+        await until(page, () => page.evaluate(() => (consoleTest.page.run?.waitingRead ?? null) !== null), (waiting) => waiting);
         await page.click("#key-ctrl-c");
         const stopped = await until(page, () => page.textContent("#status"), (text) => text.endsWith(says.again));
         assert.equal(stopped, says.ended("count_words", 255) + meaningInManual(language, "count_words", 255) + says.again);
@@ -1186,7 +1188,7 @@ describe("in Czech and in English", () => {
     await until(page, progress, (text) => languages.en.tours.test(text));
     await page.click(".language[data-language=cs]");
     assert.equal(await page.evaluate(() => document.documentElement.lang), "cs");
-    assert.equal(await page.evaluate(() => run.status), null, "the run was ended");
+    assert.equal(await page.evaluate(() => consoleTest.page.run.status), null, "the run was ended");
     await until(page, progress, (text) => languages.cs.tours.test(text));
     assert.equal(await page.textContent("#pictures h2"), "Obrázky");
     assert.equal(await page.textContent(".picture h3"), "Cesta jezdce");
@@ -1213,7 +1215,7 @@ describe("in Czech and in English", () => {
     await later.goto(address("fibonacci"));
     assert.equal(await later.evaluate(() => document.documentElement.lang), "cs");
     assert.equal(await later.textContent("#program-summary"),
-      await later.evaluate(() => catalog.find((program) => program.name === "fibonacci").words.cs.summary));
+      await later.evaluate(() => consoleTest.page.catalog.find((program) => program.name === "fibonacci").words.cs.summary));
   });
 
   test("every word the page says exists in both languages, and every word the page names", async () => {
@@ -1230,12 +1232,12 @@ describe("in Czech and in English", () => {
             compare(en[key], cs[key], where + key + ".");
         }
       };
-      compare(pageWords.en, pageWords.cs, "");
+      compare(consoleTest.page.pageWords.en, consoleTest.page.pageWords.cs, "");
       for (const named of document.querySelectorAll("[data-words], [data-words-title], [data-words-label], [data-words-placeholder]"))
         for (const attribute of ["data-words", "data-words-title", "data-words-label", "data-words-placeholder"])
-          if (named.hasAttribute(attribute) && !(named.getAttribute(attribute) in pageWords.en))
+          if (named.hasAttribute(attribute) && !(named.getAttribute(attribute) in consoleTest.page.pageWords.en))
             found.push(attribute + "=" + named.getAttribute(attribute) + " names no word");
-      for (const program of catalog) {
+      for (const program of consoleTest.page.catalog) {
         const codes = (language) => Object.keys(program.words[language].statuses).join(" ");
         if (codes("en") !== codes("cs"))
           found.push(program.name + "'s statuses differ between the languages: " + codes("en") + " / " + codes("cs"));

@@ -8,7 +8,7 @@ set(WEB_TESTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
 set(SOCKET ${CMAKE_BINARY_DIR}/program-server.socket)
 
 include(${PROJECT_SOURCE_DIR}/cmake/end_to_end_runner.cmake)
-add_end_to_end_runner(web site)
+add_end_to_end_runner(site)
 
 add_test(NAME WebServer.Start COMMAND sh ${WEB_TESTS}/program_server.sh start ${SITE} ${SOCKET}
          ${CMAKE_BINARY_DIR}/program-server.log)
@@ -35,6 +35,9 @@ add_test(NAME KnightTours.SizeSixWholeMatchesTheLiteralSearch
                  ${SITE}/programs/knight_tours.js)
 set_tests_properties(KnightTours.SizeSixWholeMatchesTheLiteralSearch PROPERTIES TIMEOUT 900
   FIXTURES_REQUIRED web_server ENVIRONMENT "CONSOLE_WEB_SERVER=${SOCKET}")
+
+# The page's modules alone, in Node's own test runner, with no browser.
+add_test(NAME Page.modules COMMAND node --test ${WEB_TESTS}/unit/)
 
 # The page's own tests: a typed dialogue, the keys, Ctrl-C, the files, the page opened
 # from a folder, every screen from a phone's to a desktop's with a screenshot of each

@@ -1,0 +1,39 @@
+// The parts of the page's address.
+import assert from "node:assert/strict";
+import {describe, test} from "node:test";
+
+import {addressParts, addressedProgram, hashOf} from "../../address.js";
+
+const languages = ["en", "cs"];
+const programs = ["knight_tours", "power_linear", "squeeze_spaces"];
+
+describe("the address's parts", () => {
+  const cases = [
+    ["", null, [""], null],
+    ["#knight_tours", null, ["knight_tours"], {name: "knight_tours", answers: []}],
+    ["#cs/power_linear/2/10", "cs", ["power_linear", "2", "10"], {name: "power_linear", answers: ["2", "10"]}],
+    ["#en", "en", [], null],
+    ["#xx/knight_tours", null, ["xx", "knight_tours"], null],
+    ["#squeeze_spaces/a%20%20b//%2F", null, ["squeeze_spaces", "a%20%20b", "", "%2F"],
+      {name: "squeeze_spaces", answers: ["a  b", "", "/"]}],
+    ["#power_linear/%E0%A4", null, ["power_linear", "%E0%A4"], {name: "power_linear", answers: []}],
+    // Names that every object inherits are no language and no program.
+    ["#constructor/knight_tours", null, ["constructor", "knight_tours"], null],
+    ["#__proto__/knight_tours", null, ["__proto__", "knight_tours"], null],
+    ["#toString", null, ["toString"], null],
+    ["#cs/hasOwnProperty", "cs", ["hasOwnProperty"], null],
+  ];
+  for (const [hash, language, parts, program] of cases) {
+    test(JSON.stringify(hash), () => {
+      assert.deepEqual(addressParts(hash, languages), {language, parts});
+      assert.deepEqual(addressedProgram(hash, languages, programs), program);
+    });
+  }
+
+  test("a hash made of answers gives them back, whatever their bytes", () => {
+    const answers = ["", "a b", "/", "%", "#", "č", "  x  "];
+    const hash = "#" + hashOf("cs", "squeeze_spaces", answers);
+    assert.deepEqual(addressedProgram(hash, languages, programs), {name: "squeeze_spaces", answers});
+    assert.equal(addressParts(hash, languages).language, "cs");
+  });
+});
