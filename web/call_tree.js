@@ -265,7 +265,10 @@ export class CallTreeView {
   draw() {
     const tree = this.tree;
     if (tree.tooLarge) {
+      // No call of the tree is stepped to any more: the plot marks none either.
       this.pause();
+      this.step = -1;
+      this.stepped(0);
       this.summary.textContent = words.treeTooLarge(tree.calls, tree.limit);
       this.controls.hidden = true;
       this.frame.hidden = true;

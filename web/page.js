@@ -41,6 +41,11 @@ export const terminal = new Terminal({
 const fit = new FitAddon();
 terminal.loadAddon(fit);
 terminal.open(element("terminal"));
+// Tab and Shift+Tab are the browser's, as everywhere on the web: they move the focus
+// out of the terminal and back, so that the keyboard alone reaches every control. A tab
+// is typed with Ctrl+I, as terminals take it, or with the Tab key of the keys row.
+terminal.attachCustomKeyEventHandler((event) => !(event.key === "Tab" && !event.ctrlKey && !event.altKey
+  && !event.metaKey));
 
 // Rows: 24 where the screen is tall enough, fewer on a short one, so that the keys
 // under the terminal stay in the first screen.
@@ -206,11 +211,24 @@ function showAddress() {
   const shown = addressed();
   element("run").disabled = shown === null;
   if (shown === null) {
+    // The bare list: no program runs, none asked for before starts, and nothing of the
+    // last run shows.
+    const asked = ++programsAsked;
     endRun();
     pictures.drop();
+    terminal.write("", () => {
+      if (asked === programsAsked)
+        terminal.reset();
+    });
+    element("progress").textContent = "";
+    note("");
+    element("share").hidden = true;
+    element("link-note").hidden = true;
     sayIn("title", () => words.pickProgram);
     element("program-summary").textContent = "";
-    say("");
+    // A link to a program the page has not names it, beside the list.
+    const [named] = addressParts().parts;
+    say(named === "" ? "" : () => words.unknownProgram(named));
     foldList(false);
     return;
   }
@@ -251,20 +269,36 @@ function endRun() {
   run = null;
 }
 
+// Each program asked for counts, so that of programs asked for quickly one after another
+// only the last starts.
+let programsAsked = 0;
+const endedSaying = () => words.programEnded;
+
 export async function startProgram(name, linkAnswers = []) {
+  const asked = ++programsAsked;
   const program = programNamed(name);
   sayIn("title", name);
   sayIn("manualTitle", () => words.manualOf(name));
   describeProgram(program);
   element("output-file").hidden = true;
   element("share").hidden = true;
+  element("link-note").hidden = true;
   foldList(true);
   // What the page said of the run before is said no longer, from the moment the next
   // is asked for: a program that never started was not running, and is not ended.
   const wasRunning = run !== null && run.running && run.status === null;
-  say(wasRunning ? () => words.programEnded : "");
+  say(wasRunning ? endedSaying : "");
+  stopProgress();
+  element("progress").textContent = "";
   const answers = linkAnswers.length > 0 ? null : await answersGiven();
+  if (asked !== programsAsked)
+    return;
   endRun();
+  // The terminal draws what it was given of the run before, and is then cleared: none of
+  // that run's output comes after.
+  await new Promise((resolve) => terminal.write("", resolve));
+  if (asked !== programsAsked)
+    return;
   terminal.reset();
   note("");
   if (typeof answers === "function") {
@@ -272,6 +306,8 @@ export async function startProgram(name, linkAnswers = []) {
     return;
   }
   const outputAsFile = document.querySelector("input[name=output]:checked").value === "file";
+  if (outputAsFile)
+    note(() => words.noPromptsInFile);
   const started = new ConsoleRun({
     name,
     terminal,
@@ -294,6 +330,11 @@ export async function startProgram(name, linkAnswers = []) {
     say(() => words.notStarted(name, error.why === "missing"));
     return;
   }
+  // The run before is said to have been ended for a moment, not through this run.
+  setTimeout(() => {
+    if (saying.status === endedSaying && run === started)
+      say("");
+  }, 4000);
   if (linkAnswers.length > 0)
     typing = typeAnswers(started, linkAnswers);
 }
@@ -334,6 +375,7 @@ function offerLink(finished) {
     lines.pop();
   element("run-link").value = addressOf(finished.name, lines);
   element("share").hidden = false;
+  element("link-note").hidden = location.protocol !== "file:";
 }
 
 element("copy-link").addEventListener("click", async () => {
@@ -371,6 +413,20 @@ element("answers-file").addEventListener("change", () => {
 element("key-enter").addEventListener("click", () => { run?.type("\r"); terminal.focus(); });
 element("key-ctrl-c").addEventListener("click", () => { run?.interrupt(); terminal.focus(); });
 element("key-ctrl-z").addEventListener("click", () => { run?.type("\x1a"); terminal.focus(); });
+element("key-tab").addEventListener("click", () => { run?.type("\t"); terminal.focus(); });
+// Ctrl-C typed while a control of the page has the focus (a button, a switch) still
+// reaches the program, as it would at a console; in a text field, or with text
+// selected, it copies, as the browser does.
+document.addEventListener("keydown", (event) => {
+  const editing = event.target instanceof HTMLInputElement && event.target.type === "text"
+    || event.target instanceof HTMLTextAreaElement && !event.target.classList.contains("xterm-helper-textarea");
+  if (event.key !== "c" || !event.ctrlKey || event.altKey || event.metaKey || event.shiftKey || editing
+    || element("terminal").contains(event.target) || String(getSelection()) !== "" || run === null)
+    return;
+  event.preventDefault();
+  run.interrupt();
+  terminal.focus();
+});
 // The pictures hidden: the run draws them no longer (pictures.js stops its drawing).
 element("pictures-shown").addEventListener("change", (event) => {
   if (!event.target.checked && run !== null)

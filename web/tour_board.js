@@ -201,6 +201,7 @@ export class TourBoardView {
   constructor(box, record) {
     this.record = record;
     this.shown = 0;            // the number of the tour shown, or 0: the latest
+    this.ended = false;        // the run has ended: its tours are all found
     box.replaceChildren();
     this.heading = box.appendChild(htmlElement("h3"));
     this.summary = htmlElement("p", {class: "picture-summary"});
@@ -242,6 +243,11 @@ export class TourBoardView {
     return this.shown === 0 ? this.record.latest?.number ?? 0 : this.shown;
   }
 
+  // The run has ended: the tours read are all it found.
+  endWith() {
+    this.ended = true;
+  }
+
   // Shows the tour of a number: one kept, or else the latest (0).
   show(number) {
     this.shown = number >= 1 && number <= this.record.kept.length ? number : 0;
@@ -254,7 +260,7 @@ export class TourBoardView {
     const kept = record.kept.length;
     const latest = record.latest;
     this.summary.textContent = latest === null ? words.noTour
-      : words.boardSummary(latest.number, kept, tour?.number ?? 0, this.shown === 0);
+      : words.boardSummary(latest.number, kept, tour?.number ?? 0, this.shown === 0, this.ended);
     this.back.disabled = tour === null || tour.number <= 1;
     this.forward.disabled = tour === null || this.shown === 0;
     this.number.max = String(record.latest?.number ?? 1);

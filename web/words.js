@@ -19,6 +19,7 @@ export const pageWords = {
     enter: "Enter",
     ctrlCTitle: "Ctrl-C: ends the program",
     ctrlZTitle: "Ctrl-Z, then Enter: the end of the input",
+    tabTitle: "Tab: types a tab into the line (Ctrl+I does too at the terminal; the Tab key itself moves on to the next control)",
     manualButton: "Manual page",
     picturesSwitch: "pictures",
     screenReader: "screen reader",
@@ -49,6 +50,12 @@ export const pageWords = {
     fileUnreadable: "The file of answers could not be read (changed or removed since it was chosen): choose it again.",
     programEnded: "The program that ran was ended.",
     linkCopied: "The link is copied.",
+    unknownProgram: (name) => "The link names " + name + ", which is no program of this page: pick one from the list.",
+    noPromptsInFile: "The output is taken as a file, so the terminal shows only what is typed, not the program's "
+      + "prompts: download it or view its bytes once the program has ended.",
+    localLink: "The page is opened from a folder, so its links open only on this computer. To share them with "
+      + "a class, put the site's folder on a web server: any static server does, for example python3 -m http.server "
+      + "run in the folder.",
     linkSelected: "The link is selected: copy it with Ctrl-C, or from the menu.",
     ended: (name, status, meaning) => name + " ended with status " + status + ": " + meaning
       + ". Run it again, or pick another.",
@@ -69,10 +76,11 @@ export const pageWords = {
     plotLabel: "The stack budget in use over the run; its numbers are in the table below",
     plotNumbers: "The numbers behind the plot",
     plotSummary: (operations, now, most, budget, limit) => number(operations) + " output operations; in use now "
-      + now + " bytes, at most " + most + " of the budget's " + budget + "; a guard fails at " + limit + ".",
-    plotRanOut: (last) => " The run ended with status 202 where the budget ran out, at " + last + " bytes.",
-    plotBytes: (count) => count + " bytes",
-    plotLimit: (limit) => limit + ": a guard fails",
+      + number(now) + " bytes, at most " + number(most) + " of the budget's " + number(budget) + "; a guard fails at "
+      + number(limit) + ".",
+    plotRanOut: (last) => " The run ended with status 202 where the budget ran out, at " + number(last) + " bytes.",
+    plotBytes: (count) => number(count) + " bytes",
+    plotLimit: (limit) => number(limit) + ": a guard fails",
     plotOperations: "Operations",
     plotLeast: "Least bytes in use",
     plotMost: "Most bytes in use",
@@ -108,9 +116,9 @@ export const pageWords = {
     boardLabel: "The board; its steps are in the table below",
     boardTable: "The board as a table",
     noTour: "No tour found yet.",
-    boardSummary: (found, kept, shown, isLatest) => number(found) + (found === 1 ? " tour" : " tours")
-      + " found so far; the first " + number(kept) + " and the latest are kept. Shown: tour " + number(shown)
-      + (isLatest ? ", the latest" : "") + ".",
+    boardSummary: (found, kept, shown, isLatest, ended) => number(found) + (found === 1 ? " tour" : " tours")
+      + (ended ? " found" : " found so far") + "; the first " + number(kept) + " and the latest are kept. Shown: tour "
+      + number(shown) + (isLatest ? ", the latest" : "") + ".",
     notATour: (block, why) => "Block " + block + " is not a knight's tour: " + why + ".",
     boardLines: (count) => "a board of " + count + " lines",
     lineNotCells: (line, size) => "line " + line + " is not " + size + " cells of three columns",
@@ -149,6 +157,7 @@ export const pageWords = {
     enter: "Enter",
     ctrlCTitle: "Ctrl-C: ukončí program",
     ctrlZTitle: "Ctrl-Z a pak Enter: konec vstupu",
+    tabTitle: "Tab: napíše do řádku tabulátor (v terminálu také Ctrl+I; samotná klávesa Tab přejde na další ovládací prvek)",
     manualButton: "Manuálová stránka",
     picturesSwitch: "obrázky",
     screenReader: "čtečka obrazovky",
@@ -179,6 +188,12 @@ export const pageWords = {
     fileUnreadable: "Soubor s odpověďmi nejde přečíst (od výběru se změnil nebo zmizel): vyberte ho znovu.",
     programEnded: "Program, který běžel, byl ukončen.",
     linkCopied: "Odkaz je zkopírovaný.",
+    unknownProgram: (name) => "Odkaz uvádí program „" + name + "“, který na této stránce není: vyberte některý ze seznamu.",
+    noPromptsInFile: "Výstup se bere jako soubor, takže terminál ukazuje jen to, co se píše, a ne výzvy programu: "
+      + "až program skončí, stáhněte si ho nebo si prohlédněte jeho bajty.",
+    localLink: "Stránka je otevřená ze složky, takže její odkazy se otevřou jen na tomto počítači. Chcete-li je "
+      + "sdílet se třídou, dejte složku webu na webový server: stačí jakýkoli statický, například python3 -m "
+      + "http.server spuštěný v té složce.",
     linkSelected: "Odkaz je označený: zkopírujte ho klávesami Ctrl-C nebo z nabídky.",
     ended: (name, status, meaning) => name + " skončil se stavem " + status + ": " + meaning
       + ". Spusťte ho znovu, nebo vyberte jiný.",
@@ -199,11 +214,11 @@ export const pageWords = {
     plotLabel: "Využitý rozpočet zásobníku během běhu; jeho čísla jsou v tabulce níže",
     plotNumbers: "Čísla grafu",
     plotSummary: (operations, now, most, budget, limit) => "Výstupní operace: " + number(operations)
-      + "; nyní využito " + now + " bajtů, nejvíce " + most + " z rozpočtu " + budget + "; kontrola selže při "
-      + limit + ".",
-    plotRanOut: (last) => " Běh skončil se stavem 202 tam, kde rozpočet došel, při " + last + " bajtech.",
-    plotBytes: (count) => count + " bajtů",
-    plotLimit: (limit) => limit + ": kontrola selže",
+      + "; nyní využito " + number(now) + " bajtů, nejvíce " + number(most) + " z rozpočtu " + number(budget)
+      + "; kontrola selže při " + number(limit) + ".",
+    plotRanOut: (last) => " Běh skončil se stavem 202 tam, kde rozpočet došel, při " + number(last) + " bajtech.",
+    plotBytes: (count) => number(count) + " bajtů",
+    plotLimit: (limit) => number(limit) + ": kontrola selže",
     plotOperations: "Operace",
     plotLeast: "Nejméně využitých bajtů",
     plotMost: "Nejvíce využitých bajtů",
@@ -239,7 +254,8 @@ export const pageWords = {
     boardLabel: "Šachovnice; její tahy jsou v tabulce níže",
     boardTable: "Šachovnice jako tabulka",
     noTour: "Zatím není nalezeno žádné řešení.",
-    boardSummary: (found, kept, shown, isLatest) => "Dosud nalezená řešení: " + number(found)
+    boardSummary: (found, kept, shown, isLatest, ended) => (ended ? "Nalezená řešení: " : "Dosud nalezená řešení: ")
+      + number(found)
       + "; uchovává se prvních " + number(kept) + " a poslední. Zobrazeno: řešení " + number(shown)
       + (isLatest ? ", poslední" : "") + ".",
     notATour: (block, why) => "Blok " + block + " není cesta jezdce: " + why + ".",

@@ -22,7 +22,8 @@ No other program reads on after it.]=])
 set(PLATFORM_END_OF_INPUT [=[
 The input ends at the end of the answers given, or at a Ctrl-Z byte (26), after which
 nothing is read.
-At the terminal, Ctrl-Z then Enter types the byte 26.]=])
+At the terminal, Ctrl-Z then Enter types the byte 26; Ctrl+I, or the Tab key under
+the terminal, types a tab (the Tab key itself moves on to the page's next control).]=])
 
 set(PLATFORM_OUTPUT [=[
 To the page's terminal, a character device, every output operation reaches the screen

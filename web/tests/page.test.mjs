@@ -28,13 +28,22 @@ after(async () => {
   fs.rmSync(scratch, {recursive: true, force: true});
 });
 
-// Every page a test opens is closed after it, and must have raised no error.
+// Every page a test opens is closed after it, and must have raised no error; and in
+// the state the test left it in, no element marked hidden may be displayed.
 const opened = [];
 afterEach(async () => {
   const pages = opened.splice(0);
   const errors = pages.flatMap((page) => page.errors);
+  const shownThoughHidden = [];
+  for (const page of pages) {
+    const shown = await page.evaluate(() => [...document.querySelectorAll("[hidden]")]
+      .filter((element) => getComputedStyle(element).display !== "none")
+      .map((element) => element.id || element.className || element.tagName)).catch(() => []);
+    shownThoughHidden.push(...shown);
+  }
   await Promise.all(pages.map((page) => page.context().close()));
   assert.deepEqual(errors, [], "the page raised errors");
+  assert.deepEqual(shownThoughHidden, [], "elements marked hidden are displayed");
 });
 
 // A page of a context of its own (options as a browser context takes them), opened at
@@ -102,6 +111,77 @@ async function endsWithin200msOfCtrlC(page) {
 
 const ended = (page) => until(page, status, (text) => / ended with status \d+/.test(text));
 const statusOf = async (page) => Number((await ended(page)).match(/ended with status (\d+)/)[1]);
+
+describe("the keyboard alone", () => {
+  const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.className);
+
+  test("Tab leaves the terminal for the next control, Shift+Tab comes back", async () => {
+    const page = await open("count_words");
+    await until(page, screen, (text) => text.endsWith("Zadejte vetu:"));
+    assert.equal(await focused(page), "xterm-helper-textarea");
+    await page.keyboard.press("Tab");
+    assert.notEqual(await focused(page), "xterm-helper-textarea");
+    await page.keyboard.press("Shift+Tab");
+    assert.equal(await focused(page), "xterm-helper-textarea");
+    assert.notEqual(await page.evaluate(() => getComputedStyle(document.getElementById("terminal")).outlineStyle),
+      "none", "the terminal shows no focus ring while it has the keys");
+    await page.keyboard.type("a b");
+    await page.keyboard.press("Enter");
+    assert.equal(await statusOf(page), 0);
+    assert.ok((await screen(page)).endsWith("Pocet slov: 2"), "a Tab was typed into the line");
+  });
+
+  test("Ctrl+I and the Tab key of the keys row type a tab, which separates no words", async () => {
+    const page = await open("count_words");
+    await until(page, screen, (text) => text.endsWith("Zadejte vetu:"));
+    await page.keyboard.type("a");
+    await page.keyboard.press("Control+i");
+    await page.keyboard.type("b");
+    await page.click("#key-tab");
+    await page.keyboard.type("c d");
+    await page.keyboard.press("Enter");
+    assert.equal(await statusOf(page), 0);
+    assert.deepEqual(await page.evaluate(() => consoleTest.page.run.lines),
+      [[0x61, 9, 0x62, 9, 0x63, 0x20, 0x64, 13, 10]]);
+    assert.ok((await screen(page)).endsWith("Pocet slov: 2"));
+  });
+
+  test("Ctrl-C typed after a button or a switch was used still ends the program", async () => {
+    for (const control of [".language[data-language=cs]", "#pictures-shown", "#toggle-manual"]) {
+      const page = await open("power_linear");
+      await until(page, screen, (text) => text.endsWith("Zadejte X:"));
+      await page.click(control);
+      await page.keyboard.press("Escape");
+      await page.keyboard.press("Control+c");
+      const ended = await until(page, () => page.evaluate(() => consoleTest.page.run.status), (code) => code !== null);
+      assert.equal(ended, 255, control);
+    }
+  });
+});
+
+describe("an address or a kept choice that names no language or program of the page", () => {
+  for (const hash of ["constructor/knight_tours", "__proto__/power_linear", "toString", "cs/hasOwnProperty"]) {
+    test("#" + hash + ": ignored, the page speaks and lists as it would", async () => {
+      const page = await open(hash);
+      assert.equal(await page.evaluate(() => document.title), hash.startsWith("cs/") ? "Konzolová cvičení" : "Console exercises");
+      assert.equal(await page.evaluate(() => consoleTest.page.run), null, "a program was started");
+      assert.equal(await page.$$eval("#programs .summary", (shown) => shown.filter((summary) => summary.textContent === "").length), 0);
+    });
+  }
+
+  test("a link to a program the page has not names it, beside the list", async () => {
+    const page = await open("cs/no_such_program/5");
+    assert.equal(await page.evaluate(() => consoleTest.page.run), null);
+    assert.equal(await page.textContent("#status"),
+      "Odkaz uvádí program „no_such_program“, který na této stránce není: vyberte některý ze seznamu.");
+    assert.equal(await page.$$eval("#programs li", (items) => items.length), 10);
+  });
+
+  test("a language kept as toString is no language", async () => {
+    const page = await open("", {}, (page) => page.addInitScript(() => localStorage.setItem("language", "toString")));
+    assert.equal(await page.evaluate(() => document.title), "Console exercises");
+  });
+});
 
 describe("the terminal is a console", () => {
   test("a typed answer, edited with Backspace, and Enter alone", async () => {
@@ -299,6 +379,7 @@ describe("answers and output as files", () => {
   test("answers from the text box, output taken as a file, viewed with its control bytes", async () => {
     const page = await startWithAnswers("order_three_words", "c\nb\na\n");
     assert.equal(await statusOf(page), 0);
+    assert.match(await page.textContent("#note"), /terminal shows only what is typed, not the program's prompts/);
     await page.click("#view");
     const view = await page.evaluate(() => document.getElementById("bytes").textContent);
     assert.ok(view.startsWith("\\r\\n\nProgram vypise dve zadana slova podle abecedy.\\r\\n\n"), view);
@@ -500,11 +581,12 @@ describe("answers from a file, and the address", () => {
       assert.ok((await output()).endsWith("3^4 = 81\r\n"));
       await page.evaluate(() => { window.firstRun = consoleTest.page.run; });
       await page.click("a[href='#power_halving']");
-      await until(page, () => page.evaluate(() => consoleTest.page.run !== firstRun && consoleTest.page.run.status === 0), (done) => done);
+      await until(page, () => page.evaluate(() => consoleTest.page.run !== firstRun && consoleTest.page.run?.status === 0), (done) => done);
       await page.evaluate(() => { location.hash = "squeeze_spaces"; });
       await until(page, () => page.evaluate(() => consoleTest.page.run?.name), (name) => name === "squeeze_spaces");
       await page.click("#run");
-      await until(page, () => page.evaluate(() => consoleTest.page.run.name + " " + consoleTest.page.run.status), (text) => text === "squeeze_spaces 0");
+      await until(page, () => page.evaluate(() => consoleTest.page.run?.name + " " + consoleTest.page.run?.status),
+        (text) => text === "squeeze_spaces 0");
     });
 
   test("going back to the list ends the run, and the list shows alone", async () => {
@@ -545,14 +627,25 @@ describe("answers from a file, and the address", () => {
   test("the page offers the link of the run just typed", async () => {
     const page = await open("reverse_words");
     await until(page, screen, (text) => text.endsWith("Zadejte text:"));
+    assert.ok(await page.isHidden("#share"), "a link is offered before the run has ended");
     await page.keyboard.type("a/b c%d");
     await page.keyboard.press("Enter");
     assert.equal(await statusOf(page), 0);
     const link = await page.inputValue("#run-link");
     assert.ok(link.endsWith("index.html#en/reverse_words/a%2Fb%20c%25d"), link);
+    // Opened from a folder, the page says that the link opens only here, and how to serve it.
+    assert.match(await page.textContent("#link-note"), /only on this computer.*python3 -m http\.server/);
+    assert.ok(await page.isVisible("#link-note"));
     const again = await open(link.slice(link.indexOf("#") + 1));
     assert.equal(await statusOf(again), 0);
     assert.ok((await screen(again)).endsWith("Text pozpatku: c%d a/b"), await screen(again));
+    // The next run starts without the link of the one before; the bare list shows none.
+    await again.evaluate(() => { location.hash = "en/count_words"; });
+    await until(again, screen, (text) => text.endsWith("Zadejte vetu:"));
+    assert.ok(await again.isHidden("#share") && await again.isHidden("#link-note"));
+    await again.evaluate(() => { location.hash = ""; });
+    await until(again, () => again.evaluate(() => consoleTest.page.run), (run) => run === null);
+    assert.ok(await again.isHidden("#share"));
   });
 });
 
@@ -561,6 +654,14 @@ test("without JavaScript the page says what it needs, and what needs none", asyn
   const text = await page.evaluate(() => document.body.innerText);
   assert.match(text, /needs JavaScript/);
   assert.match(text, /Windows \(a zip\) or for Linux/);
+  assert.equal(await page.title(), "Console exercises");
+  // No control shows, as none would do anything, and no heading is empty.
+  const shown = await page.evaluate(() => [...document.querySelectorAll("button, input, textarea, select, h1, h2")]
+    .filter((element) => element.getClientRects().length > 0
+      && (!/^H[12]$/.test(element.tagName) || element.textContent.trim() === ""))
+    .map((element) => element.outerHTML.slice(0, 80)));
+  assert.deepEqual(shown, [], "controls or empty headings are shown");
+  assert.equal(await page.textContent("h1"), "Console exercises");
 });
 
 describe("keys", () => {
@@ -811,6 +912,10 @@ describe("the pictures", () => {
     assert.match(await page.textContent(".picture:nth-child(2) .picture-summary"),
       /^13,529 calls: more than the 2,000 that can be drawn legibly/);
     assert.ok(await page.isHidden(".tree-frame"));
+    // No call is left stepped to from before the limit: no steps, no mark on the plot.
+    assert.ok(await page.isHidden(".picture:nth-child(2) .steps"), "the steps of the calls are shown");
+    assert.ok(await page.isHidden(".step-text"), "a call is said to be shown");
+    assert.equal(await page.getAttribute(".plot-marker", "visibility"), "hidden", "the plot marks a call");
     const calls = new Array(21).fill(0);
     calls[20] = 1;
     for (let n = 20; n > 2; --n) {
@@ -829,7 +934,7 @@ describe("the pictures", () => {
   // near it.
   const plotted = (page) => page.evaluate(() => {
     const height = 200;
-    const top = Number(document.querySelector(".plot-scale span").textContent.match(/^\d+/)[0]);
+    const top = Number(document.querySelector(".plot-scale span").textContent.match(/^[\d,\u00a0]+/)[0].replace(/\D/g, ""));
     const points = document.querySelector(".plot-line").getAttribute("points").trim().split(" ");
     return points.map((point) => Math.round(top * (1 - Number(point.split(",")[1]) / height)));
   });
@@ -844,7 +949,7 @@ describe("the pictures", () => {
     for (let i = 1; i < points.length - 1; ++i)
       assert.ok(points[i] >= points[i - 1], "the budget in use climbs: " + points.slice(i - 1, i + 1));
     assert.match(await page.textContent(".picture .picture-summary"),
-      /a guard fails at 15868\. The run ended with status 202 where the budget ran out, at 158\d\d bytes\.$/);
+      /a guard fails at 15,868\. The run ended with status 202 where the budget ran out, at 15,8\d\d bytes\.$/);
     assert.equal(await page.getAttribute(".plot-end", "visibility"), "visible");
     await page.click("text=The numbers behind the plot");
     const most = await page.$$eval(".picture-text table tr", (rows) => rows.slice(1).map((row) => Number(row.cells[2].textContent)));
@@ -878,6 +983,9 @@ describe("the pictures", () => {
     });
     const tours = printedTours(output);
     assert.equal(tours.size, 304);
+    // The run has ended: the board says how many it found, not how many so far.
+    await until(page, () => page.textContent(".tour-board .picture-summary, .picture .picture-summary"),
+      (text) => text.startsWith("304 tours found; "));
     for (const number of [1, 152, 304]) {
       await page.fill(".steps input[type=number]", String(number));
       await page.dispatchEvent(".steps input[type=number]", "change");
@@ -1015,8 +1123,12 @@ describe("the pictures", () => {
     const page = await open("power_linear");
     await page.uncheck("#pictures-shown");
     assert.ok(await page.isHidden("#pictures"));
+    await page.evaluate(() => { window.firstRun = consoleTest.page.run; });
     await page.click("#run");
-    await until(page, screen, (text) => text.endsWith("Zadejte X:"));
+    await until(page, () => page.evaluate(() => {
+      const run = consoleTest.page.run;
+      return run !== null && run !== firstRun && run.waitingRead !== null;
+    }), (waiting) => waiting);
     assert.equal(await page.evaluate(() => consoleTest.page.run.watcher), null);
   });
 

@@ -22,7 +22,9 @@ textové pole, čtené tak, jak se čte soubor.
 set(PLATFORM_END_OF_INPUT [=[
 Vstup končí na konci zadaných odpovědí nebo bajtem Ctrl\-Z (26), po němž se už nic
 nečte.
-V terminálu napíše bajt 26 klávesa Ctrl\-Z a pak Enter.]=])
+V terminálu napíše bajt 26 klávesa Ctrl\-Z a pak Enter; tabulátor napíše Ctrl+I nebo
+tlačítko Tab pod terminálem (samotná klávesa Tab přejde na další ovládací prvek
+stránky).]=])
 
 set(PLATFORM_OUTPUT [=[
 Do terminálu stránky, znakového zařízení, dorazí každá výstupní operace na obrazovku
