@@ -19,6 +19,24 @@ endforeach()
 add_test(NAME Readme.CzechShowsAsWrittenAtTheConsole
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/czech_readme.sh ${CMAKE_BINARY_DIR}/wine ${CMAKE_BINARY_DIR}/README.cs.txt)
 
+# Every example of the Windows build's manual pages, as a console shows it, in English
+# and in Czech.
+set(example_pages)
+foreach(language IN LISTS CONSOLE_LANGUAGES)
+  if(language STREQUAL FIRST_LANGUAGE)
+    set(pages_dir ${PROJECT_BINARY_DIR}/man)
+  else()
+    set(pages_dir ${PROJECT_BINARY_DIR}/man/${language})
+  endif()
+  foreach(program ${CONSOLE_PROGRAMS})
+    list(APPEND example_pages ${pages_dir}/${program}.1)
+  endforeach()
+endforeach()
+add_test(NAME ManualPages.WindowsExamplesShowWhatTheProgramsWrite
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows_examples.sh ${CMAKE_BINARY_DIR}/wine ${CMAKE_BINARY_DIR}/bin
+                 ${example_pages})
+set_tests_properties(ManualPages.WindowsExamplesShowWhatTheProgramsWrite PROPERTIES TIMEOUT 300)
+
 # The whole size-6 run against the digest of the literal search's output.
 add_test(NAME KnightTours.SizeSixWholeMatchesTheLiteralSearch
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/size_six_digest.sh ${CMAKE_BINARY_DIR}/wine $<TARGET_FILE:knight_tours>)
