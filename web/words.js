@@ -3,6 +3,17 @@
 // browser's (Czech for cs, English for anything else) until the learner picks one; the
 // choice is kept in the address and for the next visit. The programs' bytes are the
 // same in either.
+
+// The form of a word for a count, by the plural rules of a language: English has one
+// and other, Czech one, few (2 to 4) and other. The rules are made once a language.
+const pluralRules = {};
+function formFor(language, count, forms) {
+  pluralRules[language] ??= new Intl.PluralRules(language);
+  return forms[pluralRules[language].select(count)] ?? forms.other;
+}
+const inEnglish = (count, forms) => formFor("en", count, forms);
+const inCzech = (count, forms) => formFor("cs", count, forms);
+
 export const pageWords = {
   en: {
     languageName: "English",
@@ -62,13 +73,14 @@ export const pageWords = {
     otherStatus: (status) => "a read or a write failed (code " + status + ")",
     notStarted: (name, missing) => name + " could not be started: its script is " + (missing ? "missing" : "damaged")
       + ". Pick another, or reload the page.",
-    toursFound: (count) => number(count) + (count === 1 ? " tour found" : " tours found"),
-    bytesWritten: (count) => number(count) + (count === 1 ? " byte written" : " bytes written"),
-    lines: (count) => number(count) + (count === 1 ? " line" : " lines"),
+    toursFound: (count) => number(count) + inEnglish(count, {one: " tour found", other: " tours found"}),
+    bytesWritten: (count) => number(count) + inEnglish(count, {one: " byte written", other: " bytes written"}),
+    lines: (count) => number(count) + inEnglish(count, {one: " line", other: " lines"}),
     seconds: (count) => count.toFixed(1) + " s",
     typedLineCut: (most) => "A typed line holds at most " + most + " bytes; the rest is cut.",
     outputFileFull: (most) => "The output file holds " + most + " bytes at most, as a disk that is full.",
-    moreBytes: (count) => "... and " + number(count) + " bytes more; download them all.",
+    moreBytes: (count) => "... and " + number(count) + inEnglish(count, {one: " byte more", other: " bytes more"})
+      + "; download the whole file.",
 
     fromNextRun: "The pictures of a run are drawn from the next run on.",
     fileNotDrawn: "The pictures are drawn for runs shown at the terminal; this run's output is taken as a file.",
@@ -105,7 +117,8 @@ export const pageWords = {
     countsCaption: "Calls of each argument",
     argument: "Argument",
     calls: "Calls",
-    moreArguments: (count) => "and " + count + " arguments more, each called once.",
+    moreArguments: (count) => "and " + number(count)
+      + inEnglish(count, {one: " argument more, called once.", other: " arguments more, each called once."}),
     listTooLong: (most) => "The list is given for " + most
       + " calls at the most; the counts above say how often each argument was called.",
     computedBefore: " (computed before)",
@@ -117,11 +130,13 @@ export const pageWords = {
     boardTable: "The board as a table",
     noTour: "No tour found yet.",
     boardSummary: (found, kept, shown, isLatest, ended) => number(found) + (found === 1 ? " tour" : " tours")
-      + (ended ? " found" : " found so far") + "; the first " + number(kept) + " and the latest are kept. Shown: tour "
+      + (ended ? " found" : " found so far") + "; the first " + inEnglish(kept, {one: "", other: number(kept) + " "})
+      + "and the latest are kept. Shown: tour "
       + number(shown) + (isLatest ? ", the latest" : "") + ".",
     notATour: (block, why) => "Block " + block + " is not a knight's tour: " + why + ".",
     boardLines: (count) => "a board of " + count + " lines",
-    lineNotCells: (line, size) => "line " + line + " is not " + size + " cells of three columns",
+    lineNotCells: (line, size) => "line " + line + " is not " + number(size)
+      + inEnglish(size, {one: " cell of three columns", other: " cells of three columns"}),
     stepTwice: (step) => "step " + step + " is not a step of the tour, or comes twice",
     startNotInCorner: "step 1 is not in the corner",
     notKnightsMove: (step) => "step " + step + " is no knight's move from step " + (step - 1),
@@ -133,11 +148,12 @@ export const pageWords = {
     row: (row) => "row " + row,
     bytesHeading: "The bytes read and written",
     nothingMoved: "Nothing read or written yet.",
-    rowsSummary: (rows) => "The last " + rows + " lines read and written, the latest last; a blank shows as \u2423.",
+    rowsSummary: (rows) => inEnglish(rows, {one: "The last line read or written", other: "The last " + number(rows)
+      + " lines read and written, the latest last"}) + "; a blank shows as \u2423.",
     read: "read",
     written: "written",
     rowTitle: (kind, count) => kind + ", " + count + (count === 1 ? " byte" : " bytes"),
-    moreInRow: (count) => "and " + count + " bytes more",
+    moreInRow: (count) => "and " + number(count) + inEnglish(count, {one: " byte more", other: " bytes more"}),
     byteNames: {8: "backspace", 9: "tab", 10: "line feed", 13: "carriage return", 26: "Ctrl-Z", 32: "blank"},
     byte: "byte",
   },
@@ -195,7 +211,7 @@ export const pageWords = {
       + "sdílet se třídou, dejte složku webu na webový server: stačí jakýkoli statický, například python3 -m "
       + "http.server spuštěný v té složce.",
     linkSelected: "Odkaz je označený: zkopírujte ho klávesami Ctrl-C nebo z nabídky.",
-    ended: (name, status, meaning) => name + " skončil se stavem " + status + ": " + meaning
+    ended: (name, status, meaning) => name + " skončil s kódem " + status + ": " + meaning
       + ". Spusťte ho znovu, nebo vyberte jiný.",
     otherStatus: (status) => "selhalo čtení nebo zápis (kód " + status + ")",
     notStarted: (name, missing) => name + " nejde spustit: jeho skript " + (missing ? "chybí" : "je poškozený")
@@ -206,7 +222,8 @@ export const pageWords = {
     seconds: (count) => count.toLocaleString("cs", {minimumFractionDigits: 1, maximumFractionDigits: 1}) + " s",
     typedLineCut: (most) => "Napsaný řádek pojme nejvýše " + most + " bajtů; zbytek se zahodí.",
     outputFileFull: (most) => "Výstupní soubor pojme nejvýše " + most + " bajtů, jako plný disk.",
-    moreBytes: (count) => "… a dalších " + number(count) + " bajtů; stáhněte si je všechny.",
+    moreBytes: (count) => "… " + inCzech(count, {one: "a další " + number(count) + " bajt", few: "a další "
+      + number(count) + " bajty", other: "a dalších " + number(count) + " bajtů"}) + "; stáhněte si celý soubor.",
 
     fromNextRun: "Obrázky se kreslí od příštího běhu.",
     fileNotDrawn: "Obrázky se kreslí pro běhy zobrazené v terminálu; výstup tohoto běhu se ukládá jako soubor.",
@@ -216,7 +233,7 @@ export const pageWords = {
     plotSummary: (operations, now, most, budget, limit) => "Výstupní operace: " + number(operations)
       + "; nyní využito " + number(now) + " bajtů, nejvíce " + number(most) + " z rozpočtu " + number(budget)
       + "; kontrola selže při " + number(limit) + ".",
-    plotRanOut: (last) => " Běh skončil se stavem 202 tam, kde rozpočet došel, při " + number(last) + " bajtech.",
+    plotRanOut: (last) => " Běh skončil s kódem 202 tam, kde rozpočet došel, při " + number(last) + " bajtech.",
     plotBytes: (count) => number(count) + " bajtů",
     plotLimit: (limit) => number(limit) + ": kontrola selže",
     plotOperations: "Operace",
@@ -243,7 +260,9 @@ export const pageWords = {
     countsCaption: "Volání jednotlivých argumentů",
     argument: "Argument",
     calls: "Volání",
-    moreArguments: (count) => "a dalších " + count + " argumentů, každý volaný jednou.",
+    moreArguments: (count) => inCzech(count, {one: "a další " + number(count) + " argument, volaný jednou.",
+      few: "a další " + number(count) + " argumenty, každý volaný jednou.",
+      other: "a dalších " + number(count) + " argumentů, každý volaný jednou."}),
     listTooLong: (most) => "Seznam se uvádí nejvýše pro " + most
       + " volání; počty výše říkají, jak často byl který argument volán.",
     computedBefore: " (spočteno dříve)",
@@ -256,11 +275,14 @@ export const pageWords = {
     noTour: "Zatím není nalezeno žádné řešení.",
     boardSummary: (found, kept, shown, isLatest, ended) => (ended ? "Nalezená řešení: " : "Dosud nalezená řešení: ")
       + number(found)
-      + "; uchovává se prvních " + number(kept) + " a poslední. Zobrazeno: řešení " + number(shown)
+      + inCzech(kept, {one: "; uchovává se první a poslední", few: "; uchovávají se první " + number(kept)
+        + " a poslední", other: "; uchovává se prvních " + number(kept) + " a poslední"}) + ". Zobrazeno: řešení "
+      + number(shown)
       + (isLatest ? ", poslední" : "") + ".",
     notATour: (block, why) => "Blok " + block + " není cesta jezdce: " + why + ".",
     boardLines: (count) => "šachovnice o " + count + " řádcích",
-    lineNotCells: (line, size) => "řádek " + line + " není " + size + " polí po třech sloupcích",
+    lineNotCells: (line, size) => "řádek " + line + inCzech(size, {one: " není 1 pole", few: " nejsou " + number(size)
+      + " pole", other: " není " + number(size) + " polí"}) + " po třech sloupcích",
     stepTwice: (step) => "tah " + step + " není tahem cesty, nebo je tam dvakrát",
     startNotInCorner: "tah 1 není v rohu",
     notKnightsMove: (step) => "tah " + step + " není skokem jezdce z tahu " + (step - 1),
@@ -272,12 +294,14 @@ export const pageWords = {
     row: (row) => "řádek " + row,
     bytesHeading: "Přečtené a zapsané bajty",
     nothingMoved: "Zatím nic nebylo přečteno ani zapsáno.",
-    rowsSummary: (rows) => "Posledních " + rows + " přečtených a zapsaných řádků, nejnovější dole; mezera "
-      + "se ukazuje jako \u2423.",
+    rowsSummary: (rows) => inCzech(rows, {one: "Poslední přečtený nebo zapsaný řádek", few: "Poslední " + number(rows)
+      + " přečtené a zapsané řádky, nejnovější dole", other: "Posledních " + number(rows)
+      + " přečtených a zapsaných řádků, nejnovější dole"}) + "; mezera se ukazuje jako \u2423.",
     read: "přečteno",
     written: "zapsáno",
     rowTitle: (kind, count) => kind + ", bajty: " + count,
-    moreInRow: (count) => "a dalších " + count + " bajtů",
+    moreInRow: (count) => inCzech(count, {one: "a další " + number(count) + " bajt", few: "a další " + number(count)
+      + " bajty", other: "a dalších " + number(count) + " bajtů"}),
     byteNames: {8: "backspace", 9: "tabulátor", 10: "nový řádek", 13: "návrat vozíku", 26: "Ctrl-Z", 32: "mezera"},
     byte: "bajt",
   },
@@ -311,12 +335,18 @@ export function firstLanguage() {
   return /^cs\b/i.test(navigator.language ?? "") ? "cs" : "en";
 }
 
+// The language whose words the page says, and its numbers: one of the page's own, or
+// English.
+export function setLanguage(language) {
+  pageLanguage = isLanguage(language) ? language : "en";
+  words = pageWords[pageLanguage];
+}
+
 // Shows the page in language: its lang, and every element that names its words by
 // data-words (its text), data-words-title, data-words-label (aria-label) or
 // data-words-placeholder.
 export function useLanguage(language) {
-  pageLanguage = isLanguage(language) ? language : "en";
-  words = pageWords[pageLanguage];
+  setLanguage(language);
   document.documentElement.lang = pageLanguage;
   document.title = words.pageTitle;
   const places = {words: "textContent", wordsTitle: "title", wordsLabel: "aria-label", wordsPlaceholder: "placeholder"};
