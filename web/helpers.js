@@ -28,3 +28,23 @@ export function copyBytes(to, toAt, from, fromAt, size) {
     to[toAt + i] = from[fromAt + i];
 }
 
+
+// Whether bytes hold an LF that follows no CR: a line end as most editors on phones,
+// macOS and Linux write it, which the programs read as an ordinary byte.
+export function hasLoneLineFeeds(bytes) {
+  for (let at = bytes.indexOf(10); at >= 0; at = bytes.indexOf(10, at + 1))
+    if (at === 0 || bytes[at - 1] !== 13)
+      return true;
+  return false;
+}
+
+// The bytes with every LF that follows no CR made CR LF.
+export function withCrLf(bytes) {
+  const made = [];
+  bytes.forEach((byte, at) => {
+    if (byte === 10 && (at === 0 || bytes[at - 1] !== 13))
+      made.push(13);
+    made.push(byte);
+  });
+  return Uint8Array.from(made);
+}

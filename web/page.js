@@ -10,6 +10,7 @@ import {Terminal} from "@xterm/xterm";
 import {addressParts as partsOf, addressedProgram, hashOf} from "./address.js";
 import {catalog} from "./catalog.js";
 import {ConsoleRun, consoleLimits} from "./console.js";
+import {hasLoneLineFeeds, withCrLf} from "./helpers.js";
 import {Pictures} from "./pictures.js";
 import {firstLanguage, keepLanguage, languages, pageLanguage, pageWords, useLanguage, words} from "./words.js";
 
@@ -274,7 +275,10 @@ function endRun() {
 let programsAsked = 0;
 const endedSaying = () => words.programEnded;
 
-export async function startProgram(name, linkAnswers = []) {
+// lineEnds: for a file of answers whose lines end with LF alone, how the learner chose
+// to run it ("crlf": those LF made CR LF, "given": as it is), or null: not chosen yet,
+// and then the page asks before the run.
+export async function startProgram(name, linkAnswers = [], lineEnds = null) {
   const asked = ++programsAsked;
   const program = programNamed(name);
   sayIn("title", name);
@@ -283,6 +287,7 @@ export async function startProgram(name, linkAnswers = []) {
   element("output-file").hidden = true;
   element("share").hidden = true;
   element("link-note").hidden = true;
+  element("line-ends").hidden = true;
   foldList(true);
   // What the page said of the run before is said no longer, from the moment the next
   // is asked for: a program that never started was not running, and is not ended.
@@ -290,9 +295,20 @@ export async function startProgram(name, linkAnswers = []) {
   say(wasRunning ? endedSaying : "");
   stopProgress();
   element("progress").textContent = "";
-  const answers = linkAnswers.length > 0 ? null : await answersGiven();
+  let answers = linkAnswers.length > 0 ? null : await answersGiven();
   if (asked !== programsAsked)
     return;
+  if (answers instanceof Uint8Array && answersChoice() === "file" && hasLoneLineFeeds(answers)) {
+    if (lineEnds === null) {
+      endRun();
+      terminal.reset();
+      say("");
+      element("line-ends").hidden = false;
+      return;
+    }
+    if (lineEnds === "crlf")
+      answers = withCrLf(answers);
+  }
   endRun();
   // The terminal draws what it was given of the run before, and is then cleared: none of
   // that run's output comes after.
@@ -413,6 +429,13 @@ element("answers-file").addEventListener("change", () => {
 element("key-enter").addEventListener("click", () => { run?.type("\r"); terminal.focus(); });
 element("key-ctrl-c").addEventListener("click", () => { run?.interrupt(); terminal.focus(); });
 element("key-ctrl-z").addEventListener("click", () => { run?.type("\x1a"); terminal.focus(); });
+for (const [button, lineEnds] of [["run-with-crlf", "crlf"], ["run-as-given", "given"]]) {
+  element(button).addEventListener("click", () => {
+    const shown = addressed();
+    if (shown !== null)
+      startProgram(shown.name, [], lineEnds);
+  });
+}
 element("key-tab").addEventListener("click", () => { run?.type("\t"); terminal.focus(); });
 // Ctrl-C typed while a control of the page has the focus (a button, a switch) still
 // reaches the program, as it would at a console; in a text field, or with text

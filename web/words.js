@@ -61,6 +61,12 @@ export const pageWords = {
     fileUnreadable: "The file of answers could not be read (changed or removed since it was chosen): choose it again.",
     programEnded: "The program that ran was ended.",
     linkCopied: "The link is copied.",
+    lineEnds: "The line ends of the file of answers",
+    loneLineFeeds: "The lines of this file end with LF alone, as most editors on phones, macOS and Linux write "
+      + "them. The programs end a line only with CR (CR LF, as Notepad writes), so they would read the whole file "
+      + "as one line: 2, LF, 10 gives X = 2 and N = 0. Run it with its lines ended by CR LF, or as it is?",
+    runWithCrLf: "Run with CR LF",
+    runAsGiven: "Run as it is",
     unknownProgram: (name) => "The link names " + name + ", which is no program of this page: pick one from the list.",
     noPromptsInFile: "The output is taken as a file, so the terminal shows only what is typed, not the program's "
       + "prompts: download it or view its bytes once the program has ended.",
@@ -204,6 +210,13 @@ export const pageWords = {
     fileUnreadable: "Soubor s odpověďmi nejde přečíst (od výběru se změnil nebo zmizel): vyberte ho znovu.",
     programEnded: "Program, který běžel, byl ukončen.",
     linkCopied: "Odkaz je zkopírovaný.",
+    lineEnds: "Konce řádků souboru s odpověďmi",
+    loneLineFeeds: "Řádky tohoto souboru končí samotným LF, jak je píše většina editorů v telefonech, macOS "
+      + "a Linuxu. Programy ukončují řádek jen znakem CR (CR LF, jak píše Poznámkový blok), takže by celý soubor "
+      + "přečetly jako jeden řádek: 2, LF, 10 dá X = 2 a N = 0. Spustit ho s řádky ukončenými CR LF, nebo tak, "
+      + "jak je?",
+    runWithCrLf: "Spustit s CR LF",
+    runAsGiven: "Spustit tak, jak je",
     unknownProgram: (name) => "Odkaz uvádí program „" + name + "“, který na této stránce není: vyberte některý ze seznamu.",
     noPromptsInFile: "Výstup se bere jako soubor, takže terminál ukazuje jen to, co se píše, a ne výzvy programu: "
       + "až program skončí, stáhněte si ho nebo si prohlédněte jeho bajty.",

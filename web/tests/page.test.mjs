@@ -376,6 +376,24 @@ describe("answers and output as files", () => {
     return page;
   }
 
+  test("a file of answers whose lines end with LF alone: the page asks, and runs what the learner chose", async () => {
+    const file = path.join(scratch, "lf-answers.txt");
+    fs.writeFileSync(file, "2\n10\n");
+    for (const [button, result] of [["#run-with-crlf", "2^10 = 1024"], ["#run-as-given", "2^0 = 1"]]) {
+      const page = await open("power_linear");
+      await page.check("input[name=output][value=file]");
+      await page.setInputFiles("#answers-file", file);
+      await until(page, () => page.isVisible("#line-ends"), (shown) => shown);
+      assert.equal(await page.evaluate(() => consoleTest.page.run), null, "the program ran before the learner chose");
+      assert.match(await page.textContent("#line-ends"), /end with LF alone/);
+      await page.click(button);
+      assert.equal(await statusOf(page), 0);
+      const output = await page.evaluate(() => new TextDecoder().decode(consoleTest.page.run.output()));
+      assert.ok(output.endsWith(result + "\r\n"), button + ": " + output);
+      assert.ok(await page.isHidden("#line-ends"));
+    }
+  });
+
   test("answers from the text box, output taken as a file, viewed with its control bytes", async () => {
     const page = await startWithAnswers("order_three_words", "c\nb\na\n");
     assert.equal(await statusOf(page), 0);
