@@ -4,7 +4,8 @@
 // calls, on an X server of its own, Xvfb). Each is the browser installed here; none is
 // downloaded. launchEngine(name) gives {newPage(), close()}, or null when the engine is
 // not installed; a page has goto(address), evaluate(function, ...args) (a function
-// that returns a value at once), type(text), enter(), click(selector) and close().
+// that returns a value at once), type(text), enter(), tab(back) (Tab, or Shift+Tab),
+// click(selector) and close().
 import {execFileSync, spawn} from "node:child_process";
 import fs from "node:fs";
 import {createRequire} from "node:module";
@@ -31,6 +32,14 @@ function keyboardPage(page) {
       await page.keyboard.type(text);
     },
     enter: () => page.keyboard.press("Enter"),
+    // Shift held around the Tab: puppeteer takes no "Shift+Tab".
+    tab: async (back) => {
+      if (back)
+        await page.keyboard.down("Shift");
+      await page.keyboard.press("Tab");
+      if (back)
+        await page.keyboard.up("Shift");
+    },
     click: (selector) => page.click(selector),
     close: () => page.close(),
   };
@@ -136,6 +145,12 @@ async function webkit() {
           {text}),
         enter: async () => call("POST", session + "/element/" + await find(".xterm-helper-textarea") + "/value",
           {text: "\uE007"}),
+        // Tab, or Shift and Tab, to the element that has the focus.
+        tab: async (back) => {
+          const active = await call("GET", session + "/element/active");
+          const element = active[elementKey] ?? active.ELEMENT ?? Object.values(active)[0];
+          await call("POST", session + "/element/" + element + "/value", {text: back ? "\uE008\uE004" : "\uE004"});
+        },
         click: async (selector) => call("POST", session + "/element/" + await find(selector) + "/click", {}),
         close: () => call("DELETE", session),
       };

@@ -82,6 +82,40 @@ for (const name of ["chromium", "firefox", "webkit"]) {
       assert.ok(plotted >= 10, "the plot has " + plotted + " points");
     }));
 
+    test("Tab leaves the terminal for the next control, and Shift+Tab comes back", (t) =>
+      withPage(t, "count_words", async (page) => {
+        await until(page, ({screen}) => screen.endsWith("Zadejte vetu:"));
+        await page.type("a");
+        const focused = () => page.evaluate(() => document.activeElement.className);
+        assert.equal(await focused(), "xterm-helper-textarea");
+        await page.tab(false);
+        assert.notEqual(await focused(), "xterm-helper-textarea", "Tab stayed in the terminal");
+        await page.tab(true);
+        assert.equal(await focused(), "xterm-helper-textarea", "Shift+Tab did not come back");
+        await page.type(" b");
+        await page.enter();
+        const {screen} = await endedWith(page);
+        assert.ok(screen.endsWith("Zadejte vetu:  a b\nPocet slov: 2"), screen);
+      }));
+
+    test("a language named by an inherited key is no language", (t) => withPage(t, "constructor/knight_tours",
+      async (page) => {
+        const {title, run, summaries} = await page.evaluate(() => ({title: document.title, run: consoleTest.page.run,
+          summaries: [...document.querySelectorAll("#programs .summary")].filter((shown) => shown.textContent).length}));
+        assert.deepEqual([title, run, summaries], ["Console exercises", null, 10]);
+      }));
+
+    test("a link to the next program: the terminal holds nothing of the one before", (t) =>
+      withPage(t, "power_linear", async (page) => {
+        await until(page, ({screen}) => screen.endsWith("Zadejte X:"));
+        await page.type("2");
+        await page.enter();
+        await until(page, ({screen}) => screen.endsWith("Zadejte N:"));
+        await page.evaluate(() => { location.hash = "knight_tours"; });
+        const {screen} = await until(page, ({screen}) => screen.includes("max. 8):"));
+        assert.equal(screen, "Zadej velikost pole (min. 4, max. 8):");
+      }));
+
     test("size 5 typed, streamed to its end", (t) => withPage(t, "knight_tours", async (page) => {
       await until(page, ({screen}) => screen.includes("max. 8):"));
       await page.type("5");
