@@ -37,6 +37,14 @@ add_test(NAME ManualPages.WindowsExamplesShowWhatTheProgramsWrite
                  ${example_pages})
 set_tests_properties(ManualPages.WindowsExamplesShowWhatTheProgramsWrite PROPERTIES TIMEOUT 300)
 
+# The Czech pages as Czech typography sets them (this platform's variant of them).
+set(czech_pages)
+foreach(program ${CONSOLE_PROGRAMS})
+  list(APPEND czech_pages ${PROJECT_BINARY_DIR}/man/cs/${program}.1)
+endforeach()
+add_test(NAME ManualPages.CzechTypography COMMAND sh ${PROJECT_SOURCE_DIR}/tests/czech_typography.sh ${czech_pages})
+set_tests_properties(ManualPages.CzechTypography PROPERTIES SKIP_RETURN_CODE 77)
+
 # The whole size-6 run against the digest of the literal search's output.
 add_test(NAME KnightTours.SizeSixWholeMatchesTheLiteralSearch
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/size_six_digest.sh ${CMAKE_BINARY_DIR}/wine $<TARGET_FILE:knight_tours>)

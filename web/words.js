@@ -84,7 +84,8 @@ export const pageWords = {
     lines: (count) => number(count) + inEnglish(count, {one: " line", other: " lines"}),
     seconds: (count) => count.toFixed(1) + " s",
     typedLineCut: (most) => "A typed line holds at most " + most + " bytes; the rest is cut.",
-    outputFileFull: (most) => "The output file holds " + most + " bytes at most, as a disk that is full.",
+    outputFileFull: (most) => "The output file holds " + number(most / (1 << 20)) + " MB at most; the program then "
+      + "ends as on a full disk.",
     moreBytes: (count) => "... and " + number(count) + inEnglish(count, {one: " byte more", other: " bytes more"})
       + "; download the whole file.",
 
@@ -114,19 +115,19 @@ export const pageWords = {
     treeFrame: "The calls drawn; the arrow keys step through them",
     callsList: "The calls as a list",
     callShown: (step, calls, label, open, repeated) => "Call " + step + " of " + calls + ": " + label + ", " + open
-      + (open === 1 ? " call" : " calls") + " open" + (repeated ? "; its argument was computed before" : ""),
+      + (open === 1 ? " call" : " calls") + " open" + (repeated ? "; the value for its argument was computed before" : ""),
     treeTooLarge: (calls, most) => number(calls) + " calls: more than the " + number(most)
       + " that can be drawn legibly, so the tree is not drawn; the counts and the budget plot go on.",
     treeSummary: (calls) => number(calls) + (calls === 1 ? " call" : " calls")
-      + ", each below its caller and indented under it; a dashed call computes again an argument computed before.",
+      + ", each below its caller and indented under it; a dashed call computes again a value computed before.",
     chainSummary: (calls) => number(calls) + (calls === 1 ? " call" : " calls") + ", each made by the one above it.",
-    countsCaption: "Calls of each argument",
+    countsCaption: "The calls with each argument",
     argument: "Argument",
     calls: "Calls",
     moreArguments: (count) => "and " + number(count)
-      + inEnglish(count, {one: " argument more, called once.", other: " arguments more, each called once."}),
+      + inEnglish(count, {one: " argument more, in one call only.", other: " arguments more, each in one call only."}),
     listTooLong: (most) => "The list is given for " + most
-      + " calls at the most; the counts above say how often each argument was called.",
+      + " calls at the most; the counts above say how many calls each argument had.",
     computedBefore: " (computed before)",
     boardHeading: "The knight's path",
     toursKept: "The tours kept",
@@ -139,7 +140,7 @@ export const pageWords = {
       + (ended ? " found" : " found so far") + "; the first " + inEnglish(kept, {one: "", other: number(kept) + " "})
       + "and the latest are kept. Shown: tour "
       + number(shown) + (isLatest ? ", the latest" : "") + ".",
-    notATour: (block, why) => "Block " + block + " is not a knight's tour: " + why + ".",
+    notATour: (block, why) => "Block " + number(block) + " is not a knight's tour: " + why + ".",
     boardLines: (count) => "a board of " + count + " lines",
     lineNotCells: (line, size) => "line " + line + " is not " + number(size)
       + inEnglish(size, {one: " cell of three columns", other: " cells of three columns"}),
@@ -147,9 +148,9 @@ export const pageWords = {
     startNotInCorner: "step 1 is not in the corner",
     notKnightsMove: (step) => "step " + step + " is no knight's move from step " + (step - 1),
     noHeader: "no tour's header",
-    tourLabel: (tour, size) => "Tour " + tour + " on the board of " + size + " by " + size
+    tourLabel: (tour, size) => "Tour " + number(tour) + " on the board of " + size + " by " + size
       + ", from the corner at the top left; its steps are in the table below",
-    tourCaption: (tour) => "Tour " + tour + ": the step at which the knight entered each cell",
+    tourCaption: (tour) => "Tour " + number(tour) + ": the step at which the knight entered each cell",
     column: (column) => "column " + column,
     row: (row) => "row " + row,
     bytesHeading: "The bytes read and written",
@@ -168,8 +169,8 @@ export const pageWords = {
     languageName: "Čeština",
     languages: "Jazyk",
     pageTitle: "Konzolová cvičení",
-    intro: "Deset malých konzolových programů s českými dialogy pro ty, kdo se učí programovat, spuštěných "
-      + "tady jako v konzoli: vyberte si jeden a pak mu odpovídejte v terminálu.",
+    intro: "Deset malých konzolových programů s\u00a0českými dialogy pro ty, kdo se učí programovat. Běží tady jako "
+      + "v\u00a0konzoli: vyberte si jeden a\u00a0odpovídejte mu v\u00a0terminálu.",
     programs: "Programy",
     console: "Konzole",
     pickProgram: "Vyberte program",
@@ -178,23 +179,23 @@ export const pageWords = {
     runAgain: "Spustit znovu",
     enter: "Enter",
     ctrlCTitle: "Ctrl-C: ukončí program",
-    ctrlZTitle: "Ctrl-Z a pak Enter: konec vstupu",
-    tabTitle: "Tab: napíše do řádku tabulátor (v terminálu také Ctrl+I; samotná klávesa Tab přejde na další ovládací prvek)",
+    ctrlZTitle: "Ctrl-Z a\u00a0pak Enter: konec vstupu",
+    tabTitle: "Tab: napíše do řádku tabulátor (v\u00a0terminálu také Ctrl+I; samotná klávesa Tab přejde na další ovládací prvek)",
     manualButton: "Manuálová stránka",
     picturesSwitch: "obrázky",
     screenReader: "čtečka obrazovky",
     copyLink: "Zkopírovat odkaz na tento běh",
-    runLink: "Odkaz, který otevře program a napíše odpovědi tohoto běhu",
+    runLink: "Odkaz, který otevře program a\u00a0napíše odpovědi tohoto běhu",
     answers: "Odpovědi",
-    answersTyped: "psané v terminálu",
-    answersFromBox: "z textového pole",
+    answersTyped: "psané v\u00a0terminálu",
+    answersFromBox: "z\u00a0textového pole",
     answersFromFile: "ze souboru",
-    answersFile: "Soubor s odpověďmi",
+    answersFile: "Soubor s\u00a0odpověďmi",
     output: "Výstup",
     outputToTerminal: "do terminálu",
     outputAsFile: "jako soubor",
     answersBox: "Odpovědi, na každém řádku jedna",
-    answersBoxHint: "Odpovědi, na každém řádku jedna: každý řádek končí CR LF jako v souboru z Poznámkového bloku",
+    answersBoxHint: "Odpovědi, na každém řádku jedna: každý řádek končí CR LF jako v\u00a0souboru z\u00a0Poznámkového bloku",
     download: "Stáhnout výstup",
     viewBytes: "Zobrazit jeho bajty",
     outputBytes: "Bajty výstupu",
@@ -204,117 +205,119 @@ export const pageWords = {
     manualText: "Manuálová stránka",
     pictures: "Obrázky",
 
-    chooseFile: "Vyberte soubor s odpověďmi: program se spustí, jakmile ho vyberete.",
-    fileTooLarge: (most, size) => "Soubor s odpověďmi je příliš velký: stránka pojme nejvýše " + number(most)
-      + " bajtů, a on jich má " + number(size) + ".",
-    fileUnreadable: "Soubor s odpověďmi nejde přečíst (od výběru se změnil nebo zmizel): vyberte ho znovu.",
+    chooseFile: "Vyberte soubor s\u00a0odpověďmi: program se spustí, jakmile ho vyberete.",
+    fileTooLarge: (most, size) => "Soubor s\u00a0odpověďmi je příliš velký: stránka pojme nejvýše " + number(most)
+      + " bajtů, ale tento soubor jich má " + number(size) + ".",
+    fileUnreadable: "Soubor s\u00a0odpověďmi nejde přečíst (od výběru se změnil nebo zmizel): vyberte ho znovu.",
     programEnded: "Program, který běžel, byl ukončen.",
     linkCopied: "Odkaz je zkopírovaný.",
-    lineEnds: "Konce řádků souboru s odpověďmi",
-    loneLineFeeds: "Řádky tohoto souboru končí samotným LF, jak je píše většina editorů v telefonech, macOS "
-      + "a Linuxu. Programy ukončují řádek jen znakem CR (CR LF, jak píše Poznámkový blok), takže by celý soubor "
-      + "přečetly jako jeden řádek: 2, LF, 10 dá X = 2 a N = 0. Spustit ho s řádky ukončenými CR LF, nebo tak, "
+    lineEnds: "Konce řádků souboru s\u00a0odpověďmi",
+    loneLineFeeds: "Řádky tohoto souboru končí samotným LF, jak je píše většina editorů v\u00a0telefonech, macOS "
+      + "a\u00a0Linuxu. Programy ukončují řádek jen znakem CR (CR LF, jak píše Poznámkový blok), takže by celý soubor "
+      + "přečetly jako jeden řádek: 2, LF, 10 dá X = 2 a\u00a0N = 0. Spustit ho s\u00a0řádky ukončenými CR LF, nebo tak, "
       + "jak je?",
-    runWithCrLf: "Spustit s CR LF",
+    runWithCrLf: "Spustit s\u00a0CR LF",
     runAsGiven: "Spustit tak, jak je",
     unknownProgram: (name) => "Odkaz uvádí program „" + name + "“, který na této stránce není: vyberte některý ze seznamu.",
-    noPromptsInFile: "Výstup se bere jako soubor, takže terminál ukazuje jen to, co se píše, a ne výzvy programu: "
+    noPromptsInFile: "Výstup se bere jako soubor, takže terminál ukazuje jen to, co se píše, a\u00a0ne výzvy programu: "
       + "až program skončí, stáhněte si ho nebo si prohlédněte jeho bajty.",
     localLink: "Stránka je otevřená ze složky, takže její odkazy se otevřou jen na tomto počítači. Chcete-li je "
       + "sdílet se třídou, dejte složku webu na webový server: stačí jakýkoli statický, například python3 -m "
-      + "http.server spuštěný v té složce.",
-    linkSelected: "Odkaz je označený: zkopírujte ho klávesami Ctrl-C nebo z nabídky.",
-    ended: (name, status, meaning) => name + " skončil s kódem " + status + ": " + meaning
-      + ". Spusťte ho znovu, nebo vyberte jiný.",
+      + "http.server spuštěný v\u00a0té složce.",
+    linkSelected: "Odkaz je označený: zkopírujte ho klávesami Ctrl-C nebo z\u00a0nabídky.",
+    ended: (name, status, meaning) => name + " skončil s\u00a0kódem " + status + ": " + meaning
+      + ". Spusťte ho znovu nebo vyberte jiný.",
     otherStatus: (status) => "selhalo čtení nebo zápis (kód " + status + ")",
     notStarted: (name, missing) => name + " nejde spustit: jeho skript " + (missing ? "chybí" : "je poškozený")
-      + ". Vyberte jiný, nebo stránku načtěte znovu.",
+      + ". Vyberte jiný nebo stránku načtěte znovu.",
     toursFound: (count) => "nalezená řešení: " + number(count),
     bytesWritten: (count) => "zapsané bajty: " + number(count),
     lines: (count) => "řádky: " + number(count),
     seconds: (count) => count.toLocaleString("cs", {minimumFractionDigits: 1, maximumFractionDigits: 1}) + " s",
     typedLineCut: (most) => "Napsaný řádek pojme nejvýše " + most + " bajtů; zbytek se zahodí.",
-    outputFileFull: (most) => "Výstupní soubor pojme nejvýše " + most + " bajtů, jako plný disk.",
-    moreBytes: (count) => "… " + inCzech(count, {one: "a další " + number(count) + " bajt", few: "a další "
-      + number(count) + " bajty", other: "a dalších " + number(count) + " bajtů"}) + "; stáhněte si celý soubor.",
+    outputFileFull: (most) => "Výstupní soubor pojme nejvýše " + number(most / (1 << 20)) + " MB; program pak skončí "
+      + "jako při plném disku.",
+    moreBytes: (count) => "… " + inCzech(count, {one: "a\u00a0další " + number(count) + " bajt", few: "a\u00a0další "
+      + number(count) + " bajty", other: "a\u00a0dalších " + number(count) + " bajtů"}) + "; stáhněte si celý soubor.",
 
     fromNextRun: "Obrázky se kreslí od příštího běhu.",
-    fileNotDrawn: "Obrázky se kreslí pro běhy zobrazené v terminálu; výstup tohoto běhu se ukládá jako soubor.",
-    plotHeading: "Využitý rozpočet zásobníku",
-    plotLabel: "Využitý rozpočet zásobníku během běhu; jeho čísla jsou v tabulce níže",
+    fileNotDrawn: "Obrázky se kreslí pro běhy zobrazené v\u00a0terminálu; výstup tohoto běhu se ukládá jako soubor.",
+    plotHeading: "Využití zásobníku",
+    plotLabel: "Využití zásobníku během běhu; jeho čísla jsou v\u00a0tabulce níže",
     plotNumbers: "Čísla grafu",
     plotSummary: (operations, now, most, budget, limit) => "Výstupní operace: " + number(operations)
-      + "; nyní využito " + number(now) + " bajtů, nejvíce " + number(most) + " z rozpočtu " + number(budget)
-      + "; kontrola selže při " + number(limit) + ".",
-    plotRanOut: (last) => " Běh skončil s kódem 202 tam, kde rozpočet došel, při " + number(last) + " bajtech.",
+      + "; nyní využito " + number(now) + " bajtů, nejvíce " + number(most) + " z\u00a0rozpočtu " + number(budget)
+      + "; kontrola zásobníku selže při " + number(limit) + " bajtech.",
+    plotRanOut: (last) => " Běh skončil s\u00a0kódem 202 tam, kde rozpočet došel, při " + number(last) + " bajtech.",
     plotBytes: (count) => number(count) + " bajtů",
     plotLimit: (limit) => number(limit) + ": kontrola selže",
     plotOperations: "Operace",
     plotLeast: "Nejméně využitých bajtů",
     plotMost: "Nejvíce využitých bajtů",
     treeHeading: "Strom volání",
-    chainHeading: "Řetěz volání",
-    steps: "Krokování voláním",
+    chainHeading: "Řetězec volání",
+    steps: "Procházení volání krok za krokem",
     back: "Zpět",
     play: "Přehrát",
     pause: "Pozastavit",
     forward: "Vpřed",
     speed: "Volání za sekundu",
     perSecond: (count) => count + " za sekundu",
-    treeFrame: "Nakreslená volání; šipkami se jimi krokuje",
-    callsList: "Volání jako seznam",
-    callShown: (step, calls, label, open, repeated) => "Volání " + step + " z " + calls + ": " + label
-      + ", otevřená volání: " + open + (repeated ? "; jeho argument už byl spočten dříve" : ""),
+    treeFrame: "Nakreslená volání; šipkami je můžete procházet krok za krokem",
+    callsList: "Seznam volání",
+    callShown: (step, calls, label, open, repeated) => "Volání " + step + " z\u00a0" + calls + ": " + label
+      + ", otevřená volání: " + open + (repeated ? "; hodnota pro jeho argument už byla spočtena" : ""),
     treeTooLarge: (calls, most) => "Volání: " + number(calls) + ", víc než " + number(most)
-      + ", která lze čitelně nakreslit, a proto se strom nekreslí; počty a graf zásobníku pokračují.",
+      + ", která lze čitelně nakreslit, a\u00a0proto se strom nekreslí; počty a\u00a0graf zásobníku se dál aktualizují.",
     treeSummary: (calls) => "Volání: " + number(calls)
-      + ", každé pod tím, kdo ho volal, a odsazené pod ním; čárkované volání znovu počítá argument spočtený už dříve.",
-    chainSummary: (calls) => "Volání: " + number(calls) + ", každé zavolané tím nad ním.",
-    countsCaption: "Volání jednotlivých argumentů",
+      + ", každé pod voláním, které ho vyvolalo, a\u00a0odsazené vpravo; čárkované volání znovu počítá hodnotu, která už "
+      + "byla spočtena dříve.",
+    chainSummary: (calls) => "Volání: " + number(calls) + ", každé vyvolané voláním nad ním.",
+    countsCaption: "Počet volání pro jednotlivé argumenty",
     argument: "Argument",
     calls: "Volání",
-    moreArguments: (count) => inCzech(count, {one: "a další " + number(count) + " argument, volaný jednou.",
-      few: "a další " + number(count) + " argumenty, každý volaný jednou.",
-      other: "a dalších " + number(count) + " argumentů, každý volaný jednou."}),
+    moreArguments: (count) => inCzech(count, {one: "a\u00a0další " + number(count) + " argument, jen v\u00a0jednom volání.",
+      few: "a\u00a0další " + number(count) + " argumenty, každý jen v\u00a0jednom volání.",
+      other: "a\u00a0dalších " + number(count) + " argumentů, každý jen v\u00a0jednom volání."}),
     listTooLong: (most) => "Seznam se uvádí nejvýše pro " + most
-      + " volání; počty výše říkají, jak často byl který argument volán.",
+      + " volání; počty výše říkají, kolikrát byla funkce volána s\u00a0kterým argumentem.",
     computedBefore: " (spočteno dříve)",
     boardHeading: "Cesta jezdce",
     toursKept: "Uchovaná řešení",
     tourNumber: "Číslo zobrazeného řešení",
     latest: "Poslední",
-    boardLabel: "Šachovnice; její tahy jsou v tabulce níže",
+    boardLabel: "Šachovnice; tahy jezdce jsou v\u00a0tabulce níže",
     boardTable: "Šachovnice jako tabulka",
-    noTour: "Zatím není nalezeno žádné řešení.",
+    noTour: "Zatím nebylo nalezeno žádné řešení.",
     boardSummary: (found, kept, shown, isLatest, ended) => (ended ? "Nalezená řešení: " : "Dosud nalezená řešení: ")
       + number(found)
-      + inCzech(kept, {one: "; uchovává se první a poslední", few: "; uchovávají se první " + number(kept)
-        + " a poslední", other: "; uchovává se prvních " + number(kept) + " a poslední"}) + ". Zobrazeno: řešení "
+      + inCzech(kept, {one: "; uchovává se první a\u00a0poslední", few: "; uchovávají se první " + number(kept)
+        + " a\u00a0poslední", other: "; uchovává se prvních " + number(kept) + " a\u00a0poslední"}) + ". Zobrazeno: řešení "
       + number(shown)
       + (isLatest ? ", poslední" : "") + ".",
-    notATour: (block, why) => "Blok " + block + " není cesta jezdce: " + why + ".",
-    boardLines: (count) => "šachovnice o " + count + " řádcích",
+    notATour: (block, why) => "Blok " + number(block) + " není cesta jezdce: " + why + ".",
+    boardLines: (count) => "šachovnice o\u00a0" + count + " řádcích",
     lineNotCells: (line, size) => "řádek " + line + inCzech(size, {one: " není 1 pole", few: " nejsou " + number(size)
-      + " pole", other: " není " + number(size) + " polí"}) + " po třech sloupcích",
-    stepTwice: (step) => "tah " + step + " není tahem cesty, nebo je tam dvakrát",
-    startNotInCorner: "tah 1 není v rohu",
-    notKnightsMove: (step) => "tah " + step + " není skokem jezdce z tahu " + (step - 1),
+      + " pole", other: " není " + number(size) + " polí"}) + " po třech znacích",
+    stepTwice: (step) => "tah " + step + " není tahem cesty nebo se v\u00a0ní opakuje",
+    startNotInCorner: "tah 1 není v\u00a0rohu",
+    notKnightsMove: (step) => "tah " + step + " není skokem jezdce z\u00a0tahu " + (step - 1),
     noHeader: "chybí záhlaví řešení",
-    tourLabel: (tour, size) => "Řešení " + tour + " na šachovnici " + size + " krát " + size
-      + ", od rohu vlevo nahoře; jeho tahy jsou v tabulce níže",
-    tourCaption: (tour) => "Řešení " + tour + ": tah, kterým jezdec vstoupil na každé pole",
+    tourLabel: (tour, size) => "Řešení " + number(tour) + " na šachovnici " + size + "\u00a0×\u00a0" + size
+      + ", od rohu vlevo nahoře; jeho tahy jsou v\u00a0tabulce níže",
+    tourCaption: (tour) => "Řešení " + number(tour) + ": u\u00a0každého pole číslo tahu, kterým na ně jezdec vstoupil",
     column: (column) => "sloupec " + column,
     row: (row) => "řádek " + row,
-    bytesHeading: "Přečtené a zapsané bajty",
+    bytesHeading: "Přečtené a\u00a0zapsané bajty",
     nothingMoved: "Zatím nic nebylo přečteno ani zapsáno.",
     rowsSummary: (rows) => inCzech(rows, {one: "Poslední přečtený nebo zapsaný řádek", few: "Poslední " + number(rows)
-      + " přečtené a zapsané řádky, nejnovější dole", other: "Posledních " + number(rows)
-      + " přečtených a zapsaných řádků, nejnovější dole"}) + "; mezera se ukazuje jako \u2423.",
+      + " přečtené a\u00a0zapsané řádky, nejnovější dole", other: "Posledních " + number(rows)
+      + " přečtených a\u00a0zapsaných řádků, nejnovější dole"}) + "; mezera se ukazuje jako \u2423.",
     read: "přečteno",
     written: "zapsáno",
     rowTitle: (kind, count) => kind + ", bajty: " + count,
-    moreInRow: (count) => inCzech(count, {one: "a další " + number(count) + " bajt", few: "a další " + number(count)
-      + " bajty", other: "a dalších " + number(count) + " bajtů"}),
+    moreInRow: (count) => inCzech(count, {one: "a\u00a0další " + number(count) + " bajt", few: "a\u00a0další " + number(count)
+      + " bajty", other: "a\u00a0dalších " + number(count) + " bajtů"}),
     byteNames: {8: "backspace", 9: "tabulátor", 10: "nový řádek", 13: "návrat vozíku", 26: "Ctrl-Z", 32: "mezera"},
     byte: "bajt",
   },

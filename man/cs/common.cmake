@@ -10,7 +10,7 @@ set(EXIT_STATUS_HEADING "NÁVRATOVÝ KÓD")
 set(TYPED_AT_THE_PAGE "Napsáno v terminálu stránky:")
 
 set(NUMBER_ANSWERS [=[
-Číselná odpověď je celé číslo od \-2147483648 do 2147483647, desítkově s nepovinným
+Číselná odpověď je celé číslo od \-2147483648 do 2147483647, desítkově s\~nepovinným
 znaménkem
 .RB ( 42 ,
 .BR +7 ,
@@ -21,33 +21,33 @@ nebo šestnáctkově za znakem
 .BR \-$10 ,
 .B $FFFFFFFF
 pro \-1).
-Mezery, tabulátory a prázdné řádky před ním se přeskočí, takže prázdná odpověď
+Mezery, tabulátory a\~prázdné řádky před ním se přeskočí, takže prázdná odpověď
 nepřinese novou výzvu: číslo se dál očekává.
 Číslo je úsek bajtů do další mezery nebo konce řádku, nejvýše 32 bajtů; zbytek
 řádku se přehlíží
 .RB ( "12 34"
-dá 12), stejně jako zbytek delšího úseku, bez upozornění: 300 nul a pětka se čtou
+dá 12), stejně jako zbytek delšího úseku, bez upozornění: 300 nul a\~pětka se čtou
 jako 0.
 Úsek, který takovým číslem není
 .RB ( 12abc ,
 .BR 1.5 ,
 .BR 1,5 ,
 .BR \-\-3 ),
-ukončí program s kódem 106.]=])
+ukončí program s\~kódem 106.]=])
 
 set(TEXT_ANSWERS [=[
 Textová odpověď je jeden řádek.
 Zachová se jen jeho prvních 255 bajtů; zbytek řádku se ztratí.
-Texty jsou bajty: písmeno s diakritikou zabírá v UTF\-8 dva bajty.]=])
+Texty jsou bajty: písmeno s\~diakritikou zabírá v\~UTF\-8 dva bajty.]=])
 
 set(TEXT_NOT_GIVEN "Nezadaný text je prázdný text.")
 
 set(POWER_NOT_GIVEN [=[
-Nezadané číslo se čte jako 0: prázdný vstup počítá 0^0, vstup jen s X počítá X^0.]=])
+Nezadané číslo se čte jako 0: prázdný vstup počítá 0^0, vstup jen s\~X počítá X^0.]=])
 
 set(STATUS_106 [=[.TP
 .B 106
-odpověď není celé číslo v přijímaném tvaru a rozsahu
+odpověď není celé číslo v\~přijímaném tvaru a\~rozsahu
 ]=])
 
 set(STATUS_100 [=[.TP

@@ -1,23 +1,27 @@
+# Data měření, jak je píše česká věta: 1. 1. 2027.
+foreach(date MEASURED_FROM MEASURED_ON)
+  string(REGEX REPLACE "^([0-9]+)-0?([0-9]+)-0?([0-9]+)$" "\\3.\\\\~\\2.\\\\~\\1" ${date}_CS "${${date}}")
+endforeach()
 set(PAGE_SUMMARY "všechny cesty jezdce z rohu čtvercové šachovnice")
 set(PAGE_DESCRIPTION [=[
 .B knight_tours
 se zeptá na velikost čtvercové šachovnice,
 .BR "Zadej velikost pole (min. 4, max. 8): " ,
-a vypíše každou cestu jezdce, která začíná v rohu (sloupec 1, řádek 1), každou
-v okamžiku, kdy ji najde: prázdný řádek, řádek
-.RI \(dq N "@PAGE_READS@\(dq"
-a šachovnici, po řádcích, v každém poli tah, kterým na ně jezdec vstoupil, zarovnaný
+a\~vypíše každou cestu jezdce, která začíná v\~rohu (sloupec 1, řádek 1), každou
+v\~okamžiku, kdy ji najde: prázdný řádek, řádek
+.RI \(Bq N "@PAGE_READS@\(lq"
+a\~šachovnici, po řádcích, v\~každém poli tah, kterým na ně jezdec vstoupil, zarovnaný
 vpravo do tří sloupců.
-Počítá se i otevřená cesta: poslední pole nemusí být od prvního jeden skok.
-Skoky se zkoušejí v pevném pořadí, takže cesty i jejich čísla jsou v každém běhu
+Počítá se i\~otevřená cesta: poslední pole nemusí být od prvního jeden skok.
+Skoky se zkoušejí v\~pevném pořadí, takže cesty i\~jejich čísla jsou v\~každém běhu
 stejné.
 Na konci vypíše
-.RI \(dq "Nalezeno celkem " N " reseni.\(dq"
+.RI \(Bq "Nalezeno celkem " N " reseni.\(lq"
 .PP
 Velikost 4 žádnou cestu nemá, velikost 5 jich má @TOURS_OF_5@, velikost 6
-@TOURS_OF_6@; velikosti 7 a 8 mají víc cest, než kterýkoli běh stihne vypsat
+@TOURS_OF_6@; velikosti 7 a\~8 mají víc cest, než kterýkoli běh stihne vypsat
 (velikosti 7 @TOURS_A_SECOND_LEAST@ až @TOURS_A_SECOND_MOST@ za sekundu přes rouru, jak bylo změřeno
-od @MEASURED_FROM@ do @MEASURED_ON@): ukončete je
+od @MEASURED_FROM_CS@ do @MEASURED_ON_CS@): ukončete je
 klávesou Ctrl\-C, nebo si vezměte jen prvních několik:
 @PLATFORM_FIRST_FEW@.]=])
 set(PAGE_ANSWERS "${NUMBER_ANSWERS}
@@ -25,7 +29,7 @@ set(PAGE_ANSWERS "${NUMBER_ANSWERS}
 Číslo menší než 4 nebo větší než 8 vrátí výzvu.")
 set(PAGE_END_OF_INPUT [=[
 Když vstup skončí dřív, než přijde velikost od 4 do 8, program skončí hlášením
-s kódem 100, místo aby se ptal donekonečna.]=])
+s\~kódem 100, místo aby se ptal donekonečna.]=])
 set(PAGE_EXAMPLE_WEB_NOTE [=[
-Odpověď 5 v textovém poli a výstup uložený jako soubor končí řádkem
+Odpověď 5 v\~textovém poli a\~výstup uložený jako soubor končí řádkem
 .BR "Nalezeno celkem @TOURS_OF_5@ reseni." ]=])

@@ -7,15 +7,15 @@ zeptá se na
 .B X
 a
 .BR N
-a spočítá X na N-tou půlením exponentu: X^N = (X^(N/2))^2 pro sudé N,
+a\~spočítá X na N-tou půlením exponentu: X^N = (X^(N/2))^2 pro sudé N,
 X^N = X^(N\-1)\(muX pro liché N.
 Při každém volání své rekurzivní funkce, nejvýše @HALVING_MOST_CALLS@krát, vypíše
 řádek
-.RI \(dq "@TRACE_LINE_START@X_NA_N(" X ", " N )\(dq,
-pak řádek s výsledkem
+.RI \(Bq "@TRACE_LINE_START@X_NA_N(" X ", " N )\(lq,
+pak řádek s\~výsledkem
 .IR X ^ N " = " výsledek ,
 nebo
 .B 0^0 neni definovano.
 pro 0 na nultou.
 .PP
-Součiny se počítají modulo 2^32 a N se bere modulo 65536.]=])
+Součiny se počítají modulo 2^32 a\~N se bere modulo 65536.]=])

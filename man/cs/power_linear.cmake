@@ -7,16 +7,16 @@ zeptá se na
 .B X
 a
 .BR N
-a spočítá X na N\-tou rekurzí X^N = X^(N\-1)\(muX, přičemž při každém volání své
+a\~spočítá X na N\-tou rekurzí X^N = X^(N\-1)\(muX, přičemž při každém volání své
 rekurzivní funkce vypíše řádek
-.RI \(dq "@TRACE_LINE_START@X_NA_N(" X ", " N )\(dq.
-Pak vypíše řádek s výsledkem
+.RI \(Bq "@TRACE_LINE_START@X_NA_N(" X ", " N )\(lq.
+Pak vypíše řádek s\~výsledkem
 .IR X ^ N " = " výsledek ,
 nebo
 .B 0^0 neni definovano.
 pro 0 na nultou.
 .PP
-Součiny se počítají modulo 2^32 (2^32 = 0) a N se bere modulo 65536 (N napsané jako
+Součiny se počítají modulo 2^32 (2^32 = 0) a\~N se bere modulo 65536 (N napsané jako
 \-1 je 65535).
 Každé volání se účtuje na vrub rozpočtu zásobníku @STACK_BUDGET@ bajtů: od N =
-@POWER_RUNS_OUT_AT@ rozpočet dojde a program po dosavadní stopě skončí s kódem 202.]=])
+@POWER_RUNS_OUT_AT@ rozpočet dojde a\~program po dosavadní stopě skončí s\~kódem 202.]=])

@@ -5,7 +5,7 @@ vypíše nadpis
 .BR "Program vypise zadany text pozpatku po slovech." ,
 zeptá se na řádek výzvou
 .B "Zadejte text:  "
-a vypíše
+a\~vypíše
 .B "Text pozpatku: "
-a slova řádku v obráceném pořadí, oddělená mezerami.
+a\~slova řádku v\~obráceném pořadí, oddělená mezerami.
 Slova odděluje jen mezera.]=])

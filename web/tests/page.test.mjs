@@ -1208,8 +1208,8 @@ describe("in Czech and in English", () => {
       again: ". Run it again, or pick another.",
       bytes: /^(\d[\d,]* tours? found, )?\d[\d,]* bytes? written, \d[\d,]* lines?, \d+\.\d s$/,
       tours: /^[1-9][\d,]* tours found, /},
-    cs: {locale: "cs-CZ", title: "Konzolová cvičení", ended: (name, status) => name + " skončil s kódem " + status + ": ",
-      again: ". Spusťte ho znovu, nebo vyberte jiný.",
+    cs: {locale: "cs-CZ", title: "Konzolová cvičení", ended: (name, status) => name + " skončil s\u00a0kódem " + status + ": ",
+      again: ". Spusťte ho znovu nebo vyberte jiný.",
       bytes: /^(nalezená řešení: \d[\d\u00a0 ]*, )?zapsané bajty: \d[\d\u00a0 ]*, řádky: \d[\d\u00a0 ]*, \d+,\d s$/,
       tours: /^nalezená řešení: [1-9][\d\u00a0 ]*, /},
   };

@@ -36,6 +36,14 @@ add_test(NAME KnightTours.SizeSixWholeMatchesTheLiteralSearch
 set_tests_properties(KnightTours.SizeSixWholeMatchesTheLiteralSearch PROPERTIES TIMEOUT 900
   FIXTURES_REQUIRED web_server ENVIRONMENT "CONSOLE_WEB_SERVER=${SOCKET}")
 
+# The Czech pages as Czech typography sets them (this platform's variant of them).
+set(czech_pages)
+foreach(program ${CONSOLE_PROGRAMS})
+  list(APPEND czech_pages ${PROJECT_BINARY_DIR}/man/cs/${program}.1)
+endforeach()
+add_test(NAME ManualPages.CzechTypography COMMAND sh ${PROJECT_SOURCE_DIR}/tests/czech_typography.sh ${czech_pages})
+set_tests_properties(ManualPages.CzechTypography PROPERTIES SKIP_RETURN_CODE 77)
+
 # The page's modules alone, in Node's own test runner, with no browser.
 add_test(NAME Page.modules COMMAND node --test ${WEB_TESTS}/unit/)
 
