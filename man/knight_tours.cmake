@@ -34,7 +34,7 @@ have more tours than any run lives to write (@TOURS_A_SECOND_LEAST@ to
 @TOURS_A_SECOND_MOST@ of size 7 a second through a pipe, as measured from @MEASURED_FROM@ to
 @MEASURED_ON@): end them
 with Ctrl-C, or take the first few with
-@PLATFORM_FIRST_FEW@.]=])
+@PLATFORM_FIRST_FEW@]=])
 set(PAGE_ANSWERS "${NUMBER_ANSWERS}
 .PP
 A number below 4 or above 8 brings the prompt back.")
@@ -65,5 +65,5 @@ Nalezeno celkem 0 reseni.
 .PP
 @PAGE_EXAMPLE_WEB_NOTE@]=])
 set(PAGE_EXAMPLE_WEB_NOTE [=[
-The answer 5 in the text box, and the output taken as a file, end with the line
+With the answer 5 in the text box and the output taken as a file, the output ends with the line
 .BR "Nalezeno celkem @TOURS_OF_5@ reseni." ]=])

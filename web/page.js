@@ -155,7 +155,7 @@ function showProgress() {
   if (count.countTours)
     parts.unshift(words.toursFound(count.tours));
   parts.push(words.seconds(seconds));
-  element("progress").textContent = parts.join(", ");
+  element("progress").textContent = parts.join(words.progressSeparator);
 }
 
 function stopProgress() {

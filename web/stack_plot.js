@@ -203,7 +203,7 @@ export class StackPlotView {
     const rows = [head];
     for (const column of this.plot.columns()) {
       const row = htmlElement("tr");
-      row.append(htmlElement("td", {}, column.from === column.to ? String(column.from) : column.from + "-" + column.to),
+      row.append(htmlElement("td", {}, column.from === column.to ? String(column.from) : column.from + "\u2013" + column.to),
         htmlElement("td", {}, String(column.least)), htmlElement("td", {}, String(column.most)));
       rows.push(row);
     }

@@ -82,6 +82,7 @@ export const pageWords = {
     toursFound: (count) => number(count) + inEnglish(count, {one: " tour found", other: " tours found"}),
     bytesWritten: (count) => number(count) + inEnglish(count, {one: " byte written", other: " bytes written"}),
     lines: (count) => number(count) + inEnglish(count, {one: " line", other: " lines"}),
+    progressSeparator: ", ",
     seconds: (count) => count.toFixed(1) + " s",
     typedLineCut: (most) => "A typed line holds at most " + most + " bytes; the rest is cut.",
     outputFileFull: (most) => "The output file holds " + number(most / (1 << 20)) + " MB at most; the program then "
@@ -233,7 +234,8 @@ export const pageWords = {
     toursFound: (count) => "nalezená řešení: " + number(count),
     bytesWritten: (count) => "zapsané bajty: " + number(count),
     lines: (count) => "řádky: " + number(count),
-    seconds: (count) => count.toLocaleString("cs", {minimumFractionDigits: 1, maximumFractionDigits: 1}) + " s",
+    progressSeparator: "; ",  // a comma would stand beside the decimal comma of the seconds
+    seconds: (count) => count.toLocaleString("cs", {minimumFractionDigits: 1, maximumFractionDigits: 1}) + "\u00a0s",
     typedLineCut: (most) => "Napsaný řádek pojme nejvýše " + most + " bajtů; zbytek se zahodí.",
     outputFileFull: (most) => "Výstupní soubor pojme nejvýše " + number(most / (1 << 20)) + " MB; program pak skončí "
       + "jako při plném disku.",

@@ -14,7 +14,7 @@ set(NUMBER_ANSWERS [=[
 znaménkem
 .RB ( 42 ,
 .BR +7 ,
-.BR \-0012 ),
+.BR \-0012 )
 nebo šestnáctkově za znakem
 .B $
 .RB ( $1F ,
@@ -43,7 +43,8 @@ Texty jsou bajty: písmeno s\~diakritikou zabírá v\~UTF\-8 dva bajty.]=])
 set(TEXT_NOT_GIVEN "Nezadaný text je prázdný text.")
 
 set(POWER_NOT_GIVEN [=[
-Nezadané číslo se čte jako 0: prázdný vstup počítá 0^0, vstup jen s\~X počítá X^0.]=])
+Nezadané číslo se čte jako 0: při prázdném vstupu se počítá 0^0, při vstupu jen s\~X se počítá
+X^0.]=])
 
 set(STATUS_106 [=[.TP
 .B 106

@@ -10,8 +10,8 @@ se zeptá na velikost čtvercové šachovnice,
 a\~vypíše každou cestu jezdce, která začíná v\~rohu (sloupec 1, řádek 1), každou
 v\~okamžiku, kdy ji najde: prázdný řádek, řádek
 .RI \(Bq N "@PAGE_READS@\(lq"
-a\~šachovnici, po řádcích, v\~každém poli tah, kterým na ně jezdec vstoupil, zarovnaný
-vpravo do tří sloupců.
+a\~šachovnici, po řádcích, v\~každém poli číslo tahu, kterým na ně jezdec vstoupil, zarovnané
+vpravo na šířku tří znaků.
 Počítá se i\~otevřená cesta: poslední pole nemusí být od prvního jeden skok.
 Skoky se zkoušejí v\~pevném pořadí, takže cesty i\~jejich čísla jsou v\~každém běhu
 stejné.
@@ -23,7 +23,7 @@ Velikost 4 žádnou cestu nemá, velikost 5 jich má @TOURS_OF_5@, velikost 6
 (velikosti 7 @TOURS_A_SECOND_LEAST@ až @TOURS_A_SECOND_MOST@ za sekundu přes rouru, jak bylo změřeno
 od @MEASURED_FROM_CS@ do @MEASURED_ON_CS@): ukončete je
 klávesou Ctrl\-C, nebo si vezměte jen prvních několik:
-@PLATFORM_FIRST_FEW@.]=])
+@PLATFORM_FIRST_FEW@]=])
 set(PAGE_ANSWERS "${NUMBER_ANSWERS}
 .PP
 Číslo menší než 4 nebo větší než 8 vrátí výzvu.")
@@ -31,5 +31,5 @@ set(PAGE_END_OF_INPUT [=[
 Když vstup skončí dřív, než přijde velikost od 4 do 8, program skončí hlášením
 s\~kódem 100, místo aby se ptal donekonečna.]=])
 set(PAGE_EXAMPLE_WEB_NOTE [=[
-Odpověď 5 v\~textovém poli a\~výstup uložený jako soubor končí řádkem
+S\~odpovědí 5 v\~textovém poli a\~výstupem uloženým jako soubor končí výstup řádkem
 .BR "Nalezeno celkem @TOURS_OF_5@ reseni." ]=])

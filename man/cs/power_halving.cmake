@@ -5,8 +5,7 @@ vypíše nadpis
 .BR "Vypocet X^N (X na N\-tou) \- verze 2 (suda\-licha)" ,
 zeptá se na
 .B X
-a
-.BR N
+.RB "a\~" N
 a\~spočítá X na N-tou půlením exponentu: X^N = (X^(N/2))^2 pro sudé N,
 X^N = X^(N\-1)\(muX pro liché N.
 Při každém volání své rekurzivní funkce, nejvýše @HALVING_MOST_CALLS@krát, vypíše

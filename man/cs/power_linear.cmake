@@ -5,8 +5,7 @@ vypíše nadpis
 .BR "Vypocet X^N (X na N\-tou)" ,
 zeptá se na
 .B X
-a
-.BR N
+.RB "a\~" N
 a\~spočítá X na N\-tou rekurzí X^N = X^(N\-1)\(muX, přičemž při každém volání své
 rekurzivní funkce vypíše řádek
 .RI \(Bq "@TRACE_LINE_START@X_NA_N(" X ", " N )\(lq.

@@ -3,7 +3,7 @@
 set(PLATFORM_INTERRUPT "Ctrl-C")
 
 set(PLATFORM_FIRST_FEW [=[
-.B "| head \-n 40"]=])
+.BR "| head \-n 40" .]=])
 
 set(PLATFORM_LINE_ENDS [=[
 At a terminal, Enter ends a line.

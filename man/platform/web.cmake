@@ -3,7 +3,7 @@
 set(PLATFORM_INTERRUPT "Ctrl-C")
 
 set(PLATFORM_FIRST_FEW [=[
-the output taken as a file, and Ctrl\-C after a moment]=])
+the output taken as a file, and Ctrl\-C after a moment.]=])
 
 set(PLATFORM_LINE_ENDS [=[
 At the page's terminal, Enter ends a line: a typed line arrives with CR LF, as at a

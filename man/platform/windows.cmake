@@ -4,7 +4,7 @@ set(PLATFORM_INTERRUPT "Ctrl-C or Ctrl-Break")
 
 set(PLATFORM_FIRST_FEW [=[
 .BR "| more" ,
-which shows them a screen at a time (Q stops it)]=])
+which shows them a screen at a time (Q stops it).]=])
 
 set(PLATFORM_LINE_ENDS [=[
 At the console, Enter ends a line: a typed line arrives with CR LF.

@@ -1210,8 +1210,8 @@ describe("in Czech and in English", () => {
       tours: /^[1-9][\d,]* tours found, /},
     cs: {locale: "cs-CZ", title: "Konzolová cvičení", ended: (name, status) => name + " skončil s\u00a0kódem " + status + ": ",
       again: ". Spusťte ho znovu nebo vyberte jiný.",
-      bytes: /^(nalezená řešení: \d[\d\u00a0 ]*, )?zapsané bajty: \d[\d\u00a0 ]*, řádky: \d[\d\u00a0 ]*, \d+,\d s$/,
-      tours: /^nalezená řešení: [1-9][\d\u00a0 ]*, /},
+      bytes: /^(nalezená řešení: \d[\d\u00a0 ]*; )?zapsané bajty: \d[\d\u00a0 ]*; řádky: \d[\d\u00a0 ]*; \d+,\d\u00a0s$/,
+      tours: /^nalezená řešení: [1-9][\d\u00a0 ]*; /},
   };
 
   // A status's meaning as the program's manual page in that language says it, read
@@ -1268,7 +1268,9 @@ describe("in Czech and in English", () => {
           const page = await openIn(program);
           await typeAnswers(page, answers);
           const said = await until(page, () => page.textContent("#status"), (text) => text.endsWith(says.again));
-          assert.equal(said, says.ended(program, status) + meaningInManual(language, program, status) + says.again);
+          // The page binds its short words with U+00A0 where the rendered page has a blank.
+          assert.equal(said.replace(/\u00a0/g, " "), (says.ended(program, status)
+            + meaningInManual(language, program, status) + says.again).replace(/\u00a0/g, " "));
           assert.match(await progress(page), says.bytes);
         });
       }
@@ -1280,7 +1282,8 @@ describe("in Czech and in English", () => {
         await page.keyboard.press("Control+z");
         await page.keyboard.press("Enter");
         const said = await until(page, () => page.textContent("#status"), (text) => text.endsWith(says.again));
-        assert.equal(said, says.ended("count_words", 100) + meaningInManual(language, "count_words", 100) + says.again);
+        assert.equal(said.replace(/\u00a0/g, " "), (says.ended("count_words", 100)
+          + meaningInManual(language, "count_words", 100) + says.again).replace(/\u00a0/g, " "));
         await page.click("#run");
         await until(page, () => page.evaluate(() => (consoleTest.page.run?.waitingRead ?? null) !== null), (waiting) => waiting);
         await page.click("#key-ctrl-c");

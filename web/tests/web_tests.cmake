@@ -41,7 +41,7 @@ set(czech_pages)
 foreach(program ${CONSOLE_PROGRAMS})
   list(APPEND czech_pages ${PROJECT_BINARY_DIR}/man/cs/${program}.1)
 endforeach()
-add_test(NAME ManualPages.CzechTypography COMMAND sh ${PROJECT_SOURCE_DIR}/tests/czech_typography.sh ${czech_pages})
+add_test(NAME ManualPages.CzechTypography COMMAND sh ${PROJECT_SOURCE_DIR}/tests/czech_typography.sh ${PROJECT_SOURCE_DIR}/man/cs ${czech_pages})
 set_tests_properties(ManualPages.CzechTypography PROPERTIES SKIP_RETURN_CODE 77)
 
 # The page's modules alone, in Node's own test runner, with no browser.

@@ -3,11 +3,11 @@
 set(PLATFORM_INTERRUPT "Ctrl-C")
 
 set(PLATFORM_FIRST_FEW [=[
-.B "| head \-n 40"]=])
+.BR "| head \-n 40" .]=])
 
 set(PLATFORM_LINE_ENDS [=[
 V\~terminálu ukončuje řádek Enter.
-V\~souboru nebo rouře končí řádek znakem CR (bajt 13) a\~LF (bajt 10) hned za CR
+V\~souboru nebo rouře končí řádek znakem CR (bajt 13); LF (bajt 10) hned za CR
 patří k\~témuž konci řádku: odpovědi dávejte s\~CR LF, například pomocí
 .B printf \(aq...\er\en\(aq
 nebo jako textový soubor převedený příkazem
@@ -15,7 +15,7 @@ nebo jako textový soubor převedený příkazem
 Osamělé LF je tam obyčejný bajt: konce řádků LF z\~příkazu
 .BR echo ,
 ze here\-dokumentu nebo z\~většiny editorů udělají ze zbytku vstupu jediný řádek.
-CR ukončí svůj řádek hned: program na řádek reaguje, jakmile přišlo jeho CR.
+CR ukončí svůj řádek hned: program na řádek zareaguje, jakmile dorazí jeho CR.
 .PP
 V\~terminálu mimo kanonický režim
 .RB ( "stty \-icanon" ,
@@ -27,18 +27,19 @@ za ním může poslat LF, hned nebo o\~chvíli později: takové LF patří ke k
 jako v\~rouře.]=])
 
 set(PLATFORM_STANDARD_INPUT [=[
-Soubor zadaný jako standardní vstup zůstane těsně za posledním bajtem, který program
+Pozice v\~souboru zadaném jako standardní vstup zůstane těsně za posledním bajtem, který program
 použil (včetně LF jeho posledního konce řádku), ať program skončí jakkoli, takže
-další program, který čte týž soubor, jako v
-.BR "{ power_linear; reverse_words; } < answers" ,
+další program, který čte týž soubor, jako
+.RB "v\~" "{ power_linear; reverse_words; } < answers" ,
 začne tam.
-Rouru vrátit nejde: program si z\~roury může vzít víc, než použije.]=])
+U\~roury to nejde: program z\~ní může přečíst víc, než použije, a\~přečtené bajty už do ní
+nevrátí.]=])
 
 set(PLATFORM_END_OF_INPUT [=[
 Vstup končí, když standardní vstup nemá další bajty (Ctrl\-D na začátku řádku
-v\~terminálu), nebo bajtem Ctrl\-Z (26), po němž se už nic nečte.
+v\~terminálu) nebo když přijde bajt Ctrl\-Z (26), po němž se už nic nečte.
 Ctrl\-D uprostřed řádku předá napsaný text bez konce řádku.
-V\~terminálu napíše bajt 26 dvojice Ctrl\-V Ctrl\-Z.]=])
+V\~terminálu se bajt 26 zadá dvojicí kláves Ctrl\-V Ctrl\-Z.]=])
 
 set(PLATFORM_OUTPUT [=[
 Do terminálu nebo jiného znakového zařízení se každá výstupní operace předá dřív než
@@ -51,24 +52,24 @@ Do souboru nebo roury se výstup sbírá po blocích 128 bajtů, každý se pře
 plný, a\~poslední, když program skončí: v\~rouře tak může výzva čekat v\~bloku, proto
 dávejte odpovědi na standardní vstup, když výstup jde do roury.
 .PP
-Každý řádek výstupu končí CR LF, i\~v souborech a\~rourách: nástroje, které čekají
+Každý řádek výstupu končí CR LF, i\~v souborech a\~rourách: nástroje, které očekávají
 osamělé konce řádků LF, potřebují nejdřív
 .BR "tr \-d \(aq\er\(aq" .
-Čtenář, který odejde, jako to dělá
-.BR head ,
-ukončí program s\~kódem 32 bez zprávy, kterou by mohl vidět.]=])
+Když čtoucí strana roury skončí (jako to dělá
+.BR head ),
+program skončí s\~kódem 32 a\~hlášení nevypíše, protože by ho už nikdo neviděl.]=])
 
 set(PLATFORM_REQUESTS_TO_END [=[
 .SH SIGNÁLY
 Ctrl\-C (SIGINT) předá veškerý dosud sebraný výstup, na výstup čeká, jak dlouho je
-třeba, a\~ukončí program s\~návratovým kódem 255; protože program neukončí sám signál,
-následuje další výzva shellu na témž řádku.
+třeba, a\~ukončí program s\~návratovým kódem 255; protože program neukončuje samotný signál
+(program skončí sám), objeví se další výzva shellu na témž řádku.
 SIGTERM, SIGHUP a\~ostatní signály, které program implicitně ukončují (SIGXCPU,
 SIGALRM, SIGVTALRM, SIGPROF, SIGUSR1, SIGUSR2, SIGPWR, SIGPOLL, SIGSTKFLT), předají
 výstup stejně a\~pak program ukončí samotným signálem.
-Žádost opakovaná, dokud se výstup ještě hýbe, nic nemění, jako když
+Žádost opakovaná, dokud výstup ještě postupuje, nic nemění, jako když
 .B timeout
-pošle svůj signál dvakrát; čtenář, který dál čte, jakkoli pomalu, výstup hýbe, i\~když
+pošle svůj signál dvakrát; čtenář, který dál čte, byť pomalu, udržuje výstup v\~pohybu, i\~když
 vlastní zápis programu čeká.
 Jakmile se od první žádosti nebo od posledního pohybu půl sekundy nic nepohnulo
 (stránkovač čekající na klávesu, zastavený čtenář), opakovaná žádost ukončí program
@@ -82,13 +83,13 @@ set(PLATFORM_FAILURE_STATUSES [=[
 .TP
 .I jiný
 číslo chyby systému pro neúspěšné čtení nebo zápis, například 21, když je
-standardním vstupem složka, 32, když čtenář roury odešel; ale tři čísla, která se
+standardním vstupem složka, 32, když čtoucí strana roury skončila; ale tři čísla, která se
 rovnají kódům výše, dostanou o\~50 víc: 150 pro ENETDOWN (spojení se sítí spadlo),
 151 pro ENETUNREACH (k\~síti nevede cesta), 156 pro EISCONN]=])
 
 set(PLATFORM_LOCATION [=[
 S\~nainstalovaným balíčkem ladicích informací
 .RB ( console\-exercises\-dbgsym )
-pojmenuje zdrojový řádek
-.B "addr2line \-e /usr/bin/@PROGRAM@"
-o\~jedna menšího posunutí, jako jednoho šestnáctkového čísla.]=])
+zjistíte zdrojový řádek příkazem
+.BR "addr2line \-e /usr/bin/@PROGRAM@" ,
+kterému zadáte posunutí zmenšené o\~jedna jako jedno šestnáctkové číslo.]=])

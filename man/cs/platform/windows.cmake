@@ -4,34 +4,33 @@ set(PLATFORM_INTERRUPT "Ctrl-C nebo Ctrl-Break")
 
 set(PLATFORM_FIRST_FEW [=[
 .BR "| more" ,
-který je ukáže po obrazovkách (Q ho zastaví)]=])
+který je ukáže po obrazovkách (Q ho zastaví).]=])
 
 set(PLATFORM_LINE_ENDS [=[
 V\~konzoli ukončuje řádek Enter: napsaný řádek přijde s\~CR LF.
-V\~souboru nebo rouře končí řádek znakem CR (bajt 13) a\~LF (bajt 10) hned za CR
+V\~souboru nebo rouře končí řádek znakem CR (bajt 13); LF (bajt 10) hned za CR
 patří k\~témuž konci řádku: konce řádků CR LF z\~Poznámkového bloku a\~z příkazu
 .B echo
-v
-.B cmd.exe
+.RB "v\~" cmd.exe
 jsou správné.
 Osamělé LF je tam obyčejný bajt: soubor s\~konci řádků LF, jak je píší některé
 editory a\~nástroje, je jediný řádek.
-CR ukončí svůj řádek hned: program na řádek reaguje, jakmile přišlo jeho CR.]=])
+CR ukončí svůj řádek hned: program na řádek zareaguje, jakmile dorazí jeho CR.]=])
 
 set(PLATFORM_STANDARD_INPUT [=[
-Soubor zadaný jako standardní vstup zůstane těsně za posledním bajtem, který program
+Pozice v\~souboru zadaném jako standardní vstup zůstane těsně za posledním bajtem, který program
 použil (včetně LF jeho posledního konce řádku), ať program skončí jakkoli, takže
-další program, který čte týž soubor, jako v
-.B "(power_linear & reverse_words) < answers.txt"
-v
-.BR cmd.exe ,
+další program, který čte týž soubor, jako
+.RB "v\~" "(power_linear & reverse_words) < answers.txt"
+.RB "v\~" cmd.exe ,
 začne tam.
-Rouru vrátit nejde: program si z\~roury může vzít víc, než použije.]=])
+U\~roury to nejde: program z\~ní může přečíst víc, než použije, a\~přečtené bajty už do ní
+nevrátí.]=])
 
 set(PLATFORM_END_OF_INPUT [=[
-Vstup končí, když standardní vstup nemá další bajty, nebo bajtem Ctrl\-Z (26), po
-němž se už nic nečte.
-V\~konzoli napíše bajt 26 klávesa Ctrl\-Z a\~pak Enter.]=])
+Vstup končí, když standardní vstup nemá další bajty nebo když přijde bajt Ctrl\-Z (26),
+po němž se už nic nečte.
+V\~konzoli se bajt 26 zadá klávesou Ctrl\-Z a\~pak Enter.]=])
 
 set(PLATFORM_OUTPUT [=[
 Do konzole nebo jiného znakového zařízení
@@ -46,15 +45,16 @@ plný, a\~poslední, když program skončí: v\~rouře tak může výzva čekat 
 dávejte odpovědi na standardní vstup, když výstup jde do roury.
 .PP
 Každý řádek výstupu končí CR LF.
-Čtenář, který odejde, ukončí program s\~kódem 32 bez zprávy, kterou by mohl vidět.]=])
+Když čtoucí strana roury skončí, program skončí s\~kódem 32 a\~hlášení nevypíše, protože by
+ho už nikdo neviděl.]=])
 
 set(PLATFORM_REQUESTS_TO_END [=[
 .SH "CTRL\-C A ZAVŘENÍ"
 Ctrl\-C a\~Ctrl\-Break předají veškerý dosud sebraný výstup, na výstup čekají, jak
 dlouho je třeba, a\~ukončí program s\~návratovým kódem 255.
-Opakované, dokud se výstup ještě hýbe, nic nemění; jakmile výstup od prvního nebo od
+Opakované stisknutí, dokud výstup ještě postupuje, nic nemění; jakmile výstup od prvního nebo od
 posledního pohybu půl sekundy nepřijal žádný bajt (čtenář, který nečte, nebo čte tak
-pomalu, že zápis neskončí), opakované ukončí program hned a\~zahodí, co se nepodařilo
+pomalu, že zápis neskončí), opakované stisknutí ukončí program hned a\~zahodí, co se nepodařilo
 předat.
 .PP
 Zavření okna konzole, odhlášení a\~vypnutí předají sebraný výstup stejně; program pak
@@ -76,6 +76,6 @@ Posunutí se počítá od základu obrazu, který
 .B "x86_64\-w64\-mingw32\-objdump \-p"
 ukazuje jako ImageBase.
 S\~programem téhož sestavení, který si ponechal ladicí informace (programy v\~zipu jsou
-jich zbavené), pojmenuje zdrojový řádek
-.B "x86_64\-w64\-mingw32\-addr2line \-e @PROGRAM@.exe"
-základu plus posunutí, minus jedna, jako jednoho šestnáctkového čísla.]=])
+jich zbavené), zjistíte zdrojový řádek příkazem
+.BR "x86_64\-w64\-mingw32\-addr2line \-e @PROGRAM@.exe" ,
+kterému zadáte součet základu a\~posunutí zmenšený o\~jedna jako jedno šestnáctkové číslo.]=])
