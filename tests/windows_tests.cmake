@@ -3,6 +3,7 @@
 # Linux build, from the same tables, run by the end-to-end tests built for this machine
 # against the .exe files; those that need a POSIX program skip themselves.
 
+include(${PROJECT_SOURCE_DIR}/cmake/manual_page_tests.cmake)
 include(${PROJECT_SOURCE_DIR}/cmake/end_to_end_runner.cmake)
 add_end_to_end_runner(${CONSOLE_PROGRAMS})
 
@@ -21,29 +22,14 @@ add_test(NAME Readme.CzechShowsAsWrittenAtTheConsole
 
 # Every example of the Windows build's manual pages, as a console shows it, in English
 # and in Czech.
-set(example_pages)
-foreach(language IN LISTS CONSOLE_LANGUAGES)
-  if(language STREQUAL FIRST_LANGUAGE)
-    set(pages_dir ${PROJECT_BINARY_DIR}/man)
-  else()
-    set(pages_dir ${PROJECT_BINARY_DIR}/man/${language})
-  endif()
-  foreach(program ${CONSOLE_PROGRAMS})
-    list(APPEND example_pages ${pages_dir}/${program}.1)
-  endforeach()
-endforeach()
+manual_pages(example_pages)
 add_test(NAME ManualPages.WindowsExamplesShowWhatTheProgramsWrite
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows_examples.sh ${CMAKE_BINARY_DIR}/wine ${CMAKE_BINARY_DIR}/bin
                  ${example_pages})
 set_tests_properties(ManualPages.WindowsExamplesShowWhatTheProgramsWrite PROPERTIES TIMEOUT 300)
 
 # The Czech pages as Czech typography sets them (this platform's variant of them).
-set(czech_pages)
-foreach(program ${CONSOLE_PROGRAMS})
-  list(APPEND czech_pages ${PROJECT_BINARY_DIR}/man/cs/${program}.1)
-endforeach()
-add_test(NAME ManualPages.CzechTypography COMMAND sh ${PROJECT_SOURCE_DIR}/tests/czech_typography.sh ${PROJECT_SOURCE_DIR}/man/cs ${czech_pages})
-set_tests_properties(ManualPages.CzechTypography PROPERTIES SKIP_RETURN_CODE 77)
+add_czech_typography_test()
 
 # The whole size-6 run against the digest of the literal search's output.
 add_test(NAME KnightTours.SizeSixWholeMatchesTheLiteralSearch

@@ -3,6 +3,7 @@
 # tables, run by the end-to-end tests built for this machine against the programs of
 # the page (web/tests/run_program.mjs as the program, a page of the site behind it);
 # and the page's own tests, with real keystrokes (node --test).
+include(${PROJECT_SOURCE_DIR}/cmake/manual_page_tests.cmake)
 enable_testing()
 set(WEB_TESTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
 set(SOCKET ${CMAKE_BINARY_DIR}/program-server.socket)
@@ -37,12 +38,7 @@ set_tests_properties(KnightTours.SizeSixWholeMatchesTheLiteralSearch PROPERTIES 
   FIXTURES_REQUIRED web_server ENVIRONMENT "CONSOLE_WEB_SERVER=${SOCKET}")
 
 # The Czech pages as Czech typography sets them (this platform's variant of them).
-set(czech_pages)
-foreach(program ${CONSOLE_PROGRAMS})
-  list(APPEND czech_pages ${PROJECT_BINARY_DIR}/man/cs/${program}.1)
-endforeach()
-add_test(NAME ManualPages.CzechTypography COMMAND sh ${PROJECT_SOURCE_DIR}/tests/czech_typography.sh ${PROJECT_SOURCE_DIR}/man/cs ${czech_pages})
-set_tests_properties(ManualPages.CzechTypography PROPERTIES SKIP_RETURN_CODE 77)
+add_czech_typography_test()
 
 # The page's modules alone, in Node's own test runner, with no browser.
 add_test(NAME Page.modules COMMAND node --test ${WEB_TESTS}/unit/)
