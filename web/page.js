@@ -15,7 +15,8 @@ import {Pictures} from "./pictures.js";
 import {firstLanguage, keepLanguage, languages, pageLanguage, pageWords, useLanguage, words} from "./words.js";
 
 const element = (id) => document.getElementById(id);
-const narrowScreen = window.matchMedia("(max-width: 56rem)");
+// Where the list folds into a menu above the console: a phone, a tablet, a small laptop.
+const narrowScreen = window.matchMedia("(max-width: 79.9rem)");
 const roomBesideTerminal = window.matchMedia("(min-width: 100rem)");
 
 // ---- The terminal ----
@@ -48,11 +49,15 @@ terminal.open(element("terminal"));
 terminal.attachCustomKeyEventHandler((event) => !(event.key === "Tab" && !event.ctrlKey && !event.altKey
   && !event.metaKey));
 
-// Rows: 24 where the screen is tall enough, fewer on a short one, so that the keys
-// under the terminal stay in the first screen.
+// Rows: 24 where the screen is tall enough, fewer on a short one, so that the keys, the
+// progress line and the status that says how a run ended stay in the first screen
+// under the terminal (room for two lines of status).
 function rowsForScreen() {
   const lineHeight = terminal.options.fontSize * 1.2;
-  return Math.max(10, Math.min(24, Math.floor((window.innerHeight * 0.62) / lineHeight)));
+  const top = element("terminal").getBoundingClientRect().top + window.scrollY;
+  const below = document.querySelector(".keys").offsetHeight + element("progress").offsetHeight + 3 * lineHeight + 40;
+  const room = Math.min(window.innerHeight * 0.62, window.innerHeight - top - below);
+  return Math.max(10, Math.min(24, Math.floor(room / lineHeight)));
 }
 
 function fitTerminal() {
@@ -67,7 +72,22 @@ function fitTerminal() {
     }
   }
 }
-new ResizeObserver(() => fitTerminal()).observe(element("terminal"));
+// Fitted again when its box changes width, or the window its size: a change of the box's
+// height alone is the terminal's own rows. The fitting comes in the next frame, outside
+// the observer, whose callback may not change the size of what it observes.
+let fittedWidth = -1;
+let fitting = 0;
+const fitSoon = () => {
+  cancelAnimationFrame(fitting);
+  fitting = requestAnimationFrame(() => fitTerminal());
+};
+new ResizeObserver(([box]) => {
+  if (box.contentRect.width === fittedWidth)
+    return;
+  fittedWidth = box.contentRect.width;
+  fitSoon();
+}).observe(element("terminal"));
+window.addEventListener("resize", fitSoon);
 darkLook.addEventListener("change", () => {
   terminal.options.theme = darkLook.matches ? terminalLooks.dark : terminalLooks.light;
 });

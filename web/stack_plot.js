@@ -98,7 +98,11 @@ export class StackPlotView {
     this.table = htmlElement("table");
     this.details.append(this.table);
     this.details.addEventListener("toggle", () => this.drawTable());
-    box.append(this.summary, frame, this.details);
+    // The axes named: up, the bytes in use; across, the program's output operations.
+    this.axes = htmlElement("div", {class: "plot-axes"});
+    this.axisUp = this.axes.appendChild(htmlElement("span"));
+    this.axisAcross = this.axes.appendChild(htmlElement("span"));
+    box.append(this.summary, frame, this.axes, this.details);
     this.label();
   }
 
@@ -107,6 +111,7 @@ export class StackPlotView {
     this.heading.textContent = words.plotHeading;
     this.svg.setAttribute("aria-label", words.plotLabel);
     this.numbers.textContent = words.plotNumbers;
+    this.axisUp.textContent = "\u2191 " + words.plotAxisUp;
   }
 
   // The plot's top: the whole budget once a run comes near it, otherwise a round
@@ -180,6 +185,7 @@ export class StackPlotView {
         words.plotLimit(plot.limit)));
     labels.push(htmlElement("span", {style: "bottom:0"}, "0"));
     this.scale.replaceChildren(...labels);
+    this.axisAcross.textContent = words.plotAxisAcross(Math.max(1, plot.operations)) + " \u2192";
     this.drawMarker();
     this.summary.textContent = this.describe();
     this.drawTable();

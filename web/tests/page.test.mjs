@@ -484,6 +484,7 @@ describe("on every screen", () => {
     {name: "phone-360x640", width: 360, height: 640, touch: true},
     {name: "phone-390x844", width: 390, height: 844, touch: true},
     {name: "tablet-768x1024", width: 768, height: 1024, touch: true},
+    {name: "tablet-1024x768", width: 1024, height: 768, touch: true},
     {name: "laptop-1366x768", width: 1366, height: 768, touch: false},
     {name: "desktop-1920x1080", width: 1920, height: 1080, touch: false},
   ];
@@ -510,6 +511,13 @@ describe("on every screen", () => {
         await page.click("#key-enter");
       assert.equal(await statusOf(page), 0);
       assert.ok((await screen(page)).endsWith("Nalezeno celkem 304 reseni."));
+      // The status that says how the run ended, and the pictures, begin in the first screen.
+      const {status, pictures} = await page.evaluate(() => ({
+        status: document.getElementById("status").getBoundingClientRect().bottom,
+        pictures: document.getElementById("pictures").getBoundingClientRect().top}));
+      assert.ok(status <= height, "the status ends at " + status + " px");
+      if (width >= 768)
+        assert.ok(pictures < height, "the pictures begin at " + pictures + " px");
       fs.mkdirSync(path.join(build, "screenshots"), {recursive: true});
       await page.screenshot({path: path.join(build, "screenshots", name + ".png")});
     });
@@ -968,6 +976,8 @@ describe("the pictures", () => {
       assert.ok(points[i] >= points[i - 1], "the budget in use climbs: " + points.slice(i - 1, i + 1));
     assert.match(await page.textContent(".picture .picture-summary"),
       /a guard fails at 15,868\. The run ended with status 202 where the budget ran out, at 15,8\d\d bytes\.$/);
+    // Both axes named: up the bytes in use, across the program's output operations.
+    assert.match(await page.textContent(".plot-axes"), /^\u2191 bytes of the budget in use.*output operations, 1 to 1,1\d\d \u2192$/);
     assert.equal(await page.getAttribute(".plot-end", "visibility"), "visible");
     await page.click("text=The numbers behind the plot");
     const most = await page.$$eval(".picture-text table tr", (rows) => rows.slice(1).map((row) => Number(row.cells[2].textContent)));
