@@ -12,6 +12,9 @@ import {htmlElement, svgElement} from "./helpers.js";
 import {number, words} from "./words.js";
 
 const labelLongest = 32;
+// The calls drawn in one task at the most, so that no task of the page takes long: the
+// rest come in the next turns.
+const callsDrawnATurn = 250;
 
 export class CallTree {
   // lineStart: the start of every trace line (the catalog's), before the routine's name.
@@ -124,6 +127,7 @@ export class CallTreeView {
     this.stepped = stepped;
     this.layout = layout;
     this.drawn = 0;
+    this.drawingOn = 0;  // the timer of the next turn of drawing, while calls wait to be drawn
     this.step = -1;
     this.following = true;  // the step follows the latest call until the learner steps
     this.openPath = [];
@@ -213,6 +217,7 @@ export class CallTreeView {
 
   stop() {
     this.pause();
+    clearTimeout(this.drawingOn);
   }
 
   // Shows the calls up to node, node the latest begun and its callers still open.
@@ -277,14 +282,18 @@ export class CallTreeView {
       return;
     }
     let width = Number(this.svg.getAttribute("width"));
-    for (let node = this.drawn; node < tree.recorded; ++node) {
+    const upTo = Math.min(tree.recorded, this.drawn + callsDrawnATurn);
+    clearTimeout(this.drawingOn);
+    if (upTo < tree.recorded)
+      this.drawingOn = setTimeout(() => this.draw(), 0);
+    for (let node = this.drawn; node < upTo; ++node) {
       const group = this.drawNode(node);
       this.svg.append(group);
       this.nodes.push(group);
       width = Math.max(width, this.x(node) + this.labelWidth(node) + 6);
     }
-    const added = this.drawn < tree.recorded;
-    this.drawn = tree.recorded;
+    const added = this.drawn < upTo;
+    this.drawn = upTo;
     this.svg.setAttribute("width", width);
     this.svg.setAttribute("height", this.drawn * this.rowHeight + 4);
     if (this.following && added)

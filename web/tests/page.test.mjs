@@ -1147,6 +1147,28 @@ describe("the pictures", () => {
       "the whole tree is printed");
   });
 
+  test("no task of the page takes more than 50 ms when a long chain of calls ends, fibonacci 3173 and power_linear 2, 1134", async () => {
+    for (const [program, answers] of [["fibonacci", ["3173"]], ["power_linear", ["2", "1134"]]]) {
+      const page = await open(program, {}, (page) => page.addInitScript(() => {
+        window.longTasks = [];
+        new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((task) => task.duration)))
+          .observe({type: "longtask", buffered: true});
+      }));
+      await until(page, screen, (text) => /Zadejte [XN]:$/.test(text));
+      await page.evaluate(() => { window.longTasks = []; });
+      for (const answer of answers) {
+        await until(page, () => page.evaluate(() => (consoleTest.page.run?.waitingRead ?? null) !== null), (waiting) => waiting);
+        await page.keyboard.type(answer);
+        await page.keyboard.press("Enter");
+      }
+      assert.equal(await statusOf(page), 202);
+      await until(page, () => page.evaluate(() => document.querySelectorAll(".call-tree g.call").length),
+        (drawn) => drawn >= 1133);
+      await page.waitForTimeout(300);
+      assert.deepEqual(await page.evaluate(() => window.longTasks.filter((ms) => ms > 50)), [], program);
+    }
+  });
+
   test("the switch hides the pane, and a run then draws nothing", async () => {
     const page = await open("power_linear");
     await page.uncheck("#pictures-shown");
