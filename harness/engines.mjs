@@ -5,7 +5,7 @@
 // downloaded. launchEngine(name) gives {newPage(), close()}, or null when the engine is
 // not installed; a page has goto(address), evaluate(function, ...args) (a function
 // that returns a value at once), type(text), enter(), tab(back) (Tab, or Shift+Tab),
-// click(selector) and close().
+// control(key) (Ctrl with a key, to whatever has the focus), click(selector) and close().
 import {execFileSync, spawn} from "node:child_process";
 import fs from "node:fs";
 import {createRequire} from "node:module";
@@ -32,6 +32,11 @@ function keyboardPage(page) {
       await page.keyboard.type(text);
     },
     enter: () => page.keyboard.press("Enter"),
+    control: async (key) => {
+      await page.keyboard.down("Control");
+      await page.keyboard.press(key);
+      await page.keyboard.up("Control");
+    },
     // Shift held around the Tab: puppeteer takes no "Shift+Tab".
     tab: async (back) => {
       if (back)
@@ -145,11 +150,16 @@ async function webkit() {
           {text}),
         enter: async () => call("POST", session + "/element/" + await find(".xterm-helper-textarea") + "/value",
           {text: "\uE007"}),
-        // Tab, or Shift and Tab, to the element that has the focus.
+        // Tab, or Shift and Tab, and Ctrl with a key, to the element that has the focus.
         tab: async (back) => {
           const active = await call("GET", session + "/element/active");
           const element = active[elementKey] ?? active.ELEMENT ?? Object.values(active)[0];
           await call("POST", session + "/element/" + element + "/value", {text: back ? "\uE008\uE004" : "\uE004"});
+        },
+        control: async (key) => {
+          const active = await call("GET", session + "/element/active");
+          const element = active[elementKey] ?? active.ELEMENT ?? Object.values(active)[0];
+          await call("POST", session + "/element/" + element + "/value", {text: "\uE009" + key + "\uE000"});
         },
         click: async (selector) => call("POST", session + "/element/" + await find(selector) + "/click", {}),
         close: () => call("DELETE", session),

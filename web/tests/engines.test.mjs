@@ -98,6 +98,25 @@ for (const name of ["chromium", "firefox", "webkit"]) {
         assert.ok(screen.endsWith("Zadejte vetu:  a b\nPocet slov: 2"), screen);
       }));
 
+    test("Ctrl+I types a tab, and Ctrl-C typed after a button was used ends the program", (t) =>
+      withPage(t, "count_words", async (page) => {
+        await until(page, ({screen}) => screen.endsWith("Zadejte vetu:"));
+        await page.type("a");
+        await page.control("i");
+        await page.type("b");
+        await page.enter();
+        const {screen} = await endedWith(page);
+        assert.ok(screen.endsWith("Pocet slov: 1"), "the tab separated words: " + screen);
+        await page.click("#run");
+        await until(page, ({screen}) => screen.endsWith("Zadejte vetu:"));
+        await page.click("#toggle-manual");
+        await page.click("#close-manual");
+        await page.click("#pictures-shown");
+        await page.control("c");
+        const {status} = await endedWith(page);
+        assert.match(status, /ended with status 255/);
+      }));
+
     test("a language named by an inherited key is no language", (t) => withPage(t, "constructor/knight_tours",
       async (page) => {
         const {title, run, summaries} = await page.evaluate(() => ({title: document.title, run: consoleTest.page.run,
