@@ -54,6 +54,16 @@ function loadScript(url) {
   return loadedScripts.get(url);
 }
 
+// Whether a program's factory is the one the build made: its source text, which holds
+// the program's module, has the build's digest. A browser that has no digest to make (a
+// page served where it is no secure context) runs it unchecked.
+async function madeByTheBuild(factory, digest) {
+  if (digest === null || typeof crypto === "undefined" || crypto.subtle === undefined)
+    return true;
+  const made = new Uint8Array(await crypto.subtle.digest("SHA-256", new TextEncoder().encode(factory.toString())));
+  return Array.from(made, (byte) => byte.toString(16).padStart(2, "0")).join("") === digest;
+}
+
 // A program that could not be started, and why in a word: its script "missing" (not
 // found, or not readable), or "damaged" (it holds no program that starts).
 export class ProgramNotStarted extends Error {
@@ -70,6 +80,8 @@ export class ProgramNotStarted extends Error {
 //   outputAsFile: the output is a file whose bytes the page keeps
 //   outputIsDevice: with no terminal and no file, whether the output that a test takes
 //     as from a pipe is a device (the page's console) or not (a pipe)
+//   digest: the SHA-256 (hex) of the program's factory as its source text, which the run
+//     checks before it starts the program (the build's, web/bundle.mjs), or null
 //   tourTitle: the end of the title of a tour block, whose tours the progress counts
 //     (the catalog's, for knight_tours), or null
 //   onExit(status), onMessage(text): what the page shows outside the program's bytes
@@ -77,8 +89,9 @@ export class ProgramNotStarted extends Error {
 //   watcher: who draws the run (pictures.js), or null: told of each write with the
 //     stack count in use at it, of each piece the terminal is given and of each read
 export class ConsoleRun {
-  constructor({name, script, terminal, answers, outputAsFile, outputIsDevice = !outputAsFile, tourTitle = null, onExit,
-    onMessage, watcher = null}) {
+  constructor({name, script, terminal, answers, outputAsFile, outputIsDevice = !outputAsFile, digest = null,
+    tourTitle = null, onExit, onMessage, watcher = null}) {
+    this.digest = digest;
     this.name = name;
     this.script = script || "programs/" + name + ".js";
     this.terminal = terminal;
@@ -119,7 +132,7 @@ export class ConsoleRun {
     try {
       await loadScript(this.script);
       const factory = window["start_" + this.name];
-      if (typeof factory !== "function")
+      if (typeof factory !== "function" || !await madeByTheBuild(factory, this.digest))
         throw new ProgramNotStarted("damaged");
       this.running = true;
       // Started once the program has set its console up; a module that fails before

@@ -9,6 +9,7 @@ import {Terminal} from "@xterm/xterm";
 
 import {addressParts as partsOf, addressedProgram, hashOf} from "./address.js";
 import {catalog} from "./catalog.js";
+import {digests} from "./digests.js";
 import {ConsoleRun, consoleLimits} from "./console.js";
 import {hasLoneLineFeeds, withCrLf} from "./helpers.js";
 import {Pictures} from "./pictures.js";
@@ -349,6 +350,7 @@ export async function startProgram(name, linkAnswers = [], lineEnds = null) {
     terminal,
     answers,
     outputAsFile,
+    digest: digests[name] ?? null,
     tourTitle: program.picture === "tours" ? program.reads : null,
     onExit: (status) => ended(started, status),
     onMessage: (text) => note(text),

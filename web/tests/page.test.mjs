@@ -757,6 +757,11 @@ describe("programs that cannot be started, files that cannot be read", () => {
     fs.writeFileSync(path.join(programs, "reverse_letters.js"), "throw new Error('a script that throws');\n");
     fs.writeFileSync(path.join(programs, "squeeze_spaces.js"),
       "window.start_squeeze_spaces = () => Promise.reject(new Error('a broken module'));\n");
+    // 40 bytes of a module's WebAssembly overwritten: the script still loads and starts.
+    const module = fs.readFileSync(path.join(programs, "power_linear.js"), "latin1");
+    const wasm = module.lastIndexOf("base64,") + 7 + 20000;  // inside the module's base64
+    fs.writeFileSync(path.join(programs, "power_linear.js"),
+      module.slice(0, wasm) + "A".repeat(40) + module.slice(wasm + 40), "latin1");
     return copy;
   }
 
@@ -768,7 +773,7 @@ describe("programs that cannot be started, files that cannot be read", () => {
     opened.push(page);  // the damaged scripts' own errors are expected: not collected
     await page.goto("file://" + path.join(copy, "index.html"));
     for (const [program, why] of [["count_words", "missing"], ["fibonacci", "damaged"],
-      ["reverse_letters", "damaged"], ["squeeze_spaces", "damaged"]]) {
+      ["reverse_letters", "damaged"], ["squeeze_spaces", "damaged"], ["power_linear", "damaged"]]) {
       await page.click(`a[href='#${program}']`);
       // The address changes in a task of its own: the status of the program before may
       // still stand when the click returns.
