@@ -12,7 +12,7 @@ v\~okamžiku, kdy ji najde: prázdný řádek, řádek
 .RI \(Bq N "@PAGE_READS@\(lq"
 a\~šachovnici, po řádcích, v\~každém poli číslo tahu, kterým na ně jezdec vstoupil, zarovnané
 vpravo na šířku tří znaků.
-Počítá se i\~otevřená cesta: poslední pole nemusí být od prvního jeden skok.
+Počítá se i\~otevřená cesta: z\~posledního pole nemusí vést skok zpět na první.
 Skoky se zkoušejí v\~pevném pořadí, takže cesty i\~jejich čísla jsou v\~každém běhu
 stejné.
 Na konci vypíše
@@ -26,7 +26,7 @@ klávesou Ctrl\-C, nebo si vezměte jen prvních několik:
 @PLATFORM_FIRST_FEW@]=])
 set(PAGE_ANSWERS "${NUMBER_ANSWERS}
 .PP
-Číslo menší než 4 nebo větší než 8 vrátí výzvu.")
+Po čísle menším než 4 nebo větším než 8 se program zeptá znovu.")
 set(PAGE_END_OF_INPUT [=[
 Když vstup skončí dřív, než přijde velikost od 4 do 8, program skončí hlášením
 s\~kódem 100, místo aby se ptal donekonečna.]=])

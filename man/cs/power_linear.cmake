@@ -17,5 +17,5 @@ pro 0 na nultou.
 .PP
 Součiny se počítají modulo 2^32 (2^32 = 0) a\~N se bere modulo 65536 (N napsané jako
 \-1 je 65535).
-Každé volání se účtuje na vrub rozpočtu zásobníku @STACK_BUDGET@ bajtů: od N =
+Každé volání spotřebuje část zásobníku, omezeného na @STACK_BUDGET@ bajtů: od N =
 @POWER_RUNS_OUT_AT@ rozpočet dojde a\~program po dosavadní stopě skončí s\~kódem 202.]=])

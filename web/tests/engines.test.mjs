@@ -92,6 +92,8 @@ for (const name of ["chromium", "firefox", "webkit"]) {
         assert.notEqual(await focused(), "xterm-helper-textarea", "Tab stayed in the terminal");
         await page.tab(true);
         assert.equal(await focused(), "xterm-helper-textarea", "Shift+Tab did not come back");
+        assert.notEqual(await page.evaluate(() => getComputedStyle(document.getElementById("terminal")).outlineStyle),
+          "none", "the terminal shows no focus ring while it has the keys");
         await page.type(" b");
         await page.enter();
         const {screen} = await endedWith(page);
