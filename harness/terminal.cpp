@@ -113,6 +113,25 @@ void type(TerminalSession& session, const std::string& keys)
         throw std::runtime_error("typing failed");
 }
 
+bool ends_within(TerminalSession& session, double seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd ready{session.master, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(left.count())) <= 0)
+            continue;
+        char chunk[4096];
+        const ssize_t n = read(session.master, chunk, sizeof chunk);
+        if (n <= 0)
+            return true;  // the program has ended and closed the terminal
+        session.screen.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
 Exit end_session(TerminalSession& session)
 {
     read_screen(session, "", 10);

@@ -51,5 +51,8 @@ bool wait_until_console_has_terminal(TerminalSession& session);
 // Reads what the terminal shows until it holds expected, or until seconds pass.
 bool wait_for_screen(TerminalSession& session, const std::string& expected, double seconds = 10);
 void type(TerminalSession& session, const std::string& keys);
+// Whether the program ends (closes the terminal) within seconds, what it shows read
+// meanwhile; end_session then gives its exit.
+bool ends_within(TerminalSession& session, double seconds);
 // Reads the rest of what the program shows, then its exit.
 Exit end_session(TerminalSession& session);

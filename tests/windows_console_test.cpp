@@ -82,6 +82,11 @@ protected:
     {
         EXPECT_TRUE(wait_for_shown(session, enter_asked));
         type(session, "\r");
+        // Wine's console loses, now and then, a key typed just as its read begins while
+        // other wine programs keep it busy (seen in 2 of 6 runs of the whole suite, never
+        // in 20 runs alone): then Enter is typed once more.
+        if (!ends_within(session, 3))
+            type(session, "\r");
         return end_session(session);
     }
 };
