@@ -44,8 +44,8 @@ int collect_whole(const unsigned char* bytes, int size);
 }  // namespace console_detail
 
 // Most fields to a file or a pipe have no blanks: they are copied whole (every
-// operation's bytes fit a text's capacity), inline when
-// they are short (a trace line, a prompt, a number), and all else goes out of line.
+// operation's bytes fit a text's capacity), inline when they are short (a trace
+// line, a prompt, a number), and all else goes out of line.
 inline int put_field(const unsigned char* bytes, int size, int width)
 {
     unsigned char* const to = collected_to();

@@ -30,12 +30,10 @@ constexpr int largest_operation = 32768;
 namespace console_detail {
 // To a file or a pipe the bytes are collected in blocks of this size.
 constexpr int block_size = 128;
-}  // namespace console_detail
 
-namespace console_detail {
 // The collected bytes run from collected_start to collected_end. A full block is
-// passed on from where it was collected and the next begins behind it, so no byte is
-// moved but when the bytes near the end of the room (once in some 250 blocks); to a
+// passed on from where it was collected and the next begins behind it, so bytes are
+// moved only when they near the end of the room (once in some 250 blocks); to a
 // device they always begin at the start of the room.
 extern unsigned char collected_bytes[largest_operation];
 extern std::atomic<unsigned char*> collected_start;

@@ -66,26 +66,28 @@ TerminalSession start_at_terminal(
 
 namespace {
 
+enum class ScreenRead { shown, closed, timed_out };
+
 // Reads what the terminal shows until it holds expected (never, if empty), until the
-// program has closed it, or until seconds pass. Tells whether expected was shown.
-bool read_screen(TerminalSession& session, const std::string& expected, double seconds)
+// program has closed it, or until seconds pass, and tells which came first.
+ScreenRead read_screen(TerminalSession& session, const std::string& expected, double seconds)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (expected.empty() || session.screen.find(expected) == std::string::npos) {
         const auto left
             = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
-            return false;
+            return ScreenRead::timed_out;
         pollfd ready{session.master, POLLIN, 0};
         if (poll(&ready, 1, static_cast<int>(left.count())) <= 0)
             continue;
         char chunk[4096];
         const ssize_t n = read(session.master, chunk, sizeof chunk);
         if (n <= 0)
-            return false;  // the program has ended and closed the terminal
+            return ScreenRead::closed;
         session.screen.append(chunk, static_cast<std::size_t>(n));
     }
-    return true;
+    return ScreenRead::shown;
 }
 
 }  // namespace
@@ -104,7 +106,7 @@ bool wait_until_console_has_terminal(TerminalSession& session)
 
 bool wait_for_screen(TerminalSession& session, const std::string& expected, double seconds)
 {
-    return read_screen(session, expected, seconds);
+    return read_screen(session, expected, seconds) == ScreenRead::shown;
 }
 
 void type(TerminalSession& session, const std::string& keys)
@@ -115,21 +117,7 @@ void type(TerminalSession& session, const std::string& keys)
 
 bool ends_within(TerminalSession& session, double seconds)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (;;) {
-        const auto left
-            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return false;
-        pollfd ready{session.master, POLLIN, 0};
-        if (poll(&ready, 1, static_cast<int>(left.count())) <= 0)
-            continue;
-        char chunk[4096];
-        const ssize_t n = read(session.master, chunk, sizeof chunk);
-        if (n <= 0)
-            return true;  // the program has ended and closed the terminal
-        session.screen.append(chunk, static_cast<std::size_t>(n));
-    }
+    return read_screen(session, "", seconds) == ScreenRead::closed;
 }
 
 Exit end_session(TerminalSession& session)

@@ -28,7 +28,6 @@ export function copyBytes(to, toAt, from, fromAt, size) {
     to[toAt + i] = from[fromAt + i];
 }
 
-
 // Whether bytes hold an LF that follows no CR: a line end as most editors on phones,
 // macOS and Linux write it, which the programs read as an ordinary byte.
 export function hasLoneLineFeeds(bytes) {

@@ -451,6 +451,7 @@ element("answers-file").addEventListener("change", () => {
 element("key-enter").addEventListener("click", () => { run?.type("\r"); terminal.focus(); });
 element("key-ctrl-c").addEventListener("click", () => { run?.interrupt(); terminal.focus(); });
 element("key-ctrl-z").addEventListener("click", () => { run?.type("\x1a"); terminal.focus(); });
+element("key-tab").addEventListener("click", () => { run?.type("\t"); terminal.focus(); });
 for (const [button, lineEnds] of [["run-with-crlf", "crlf"], ["run-as-given", "given"]]) {
   element(button).addEventListener("click", () => {
     const shown = addressed();
@@ -458,7 +459,6 @@ for (const [button, lineEnds] of [["run-with-crlf", "crlf"], ["run-as-given", "g
       startProgram(shown.name, [], lineEnds);
   });
 }
-element("key-tab").addEventListener("click", () => { run?.type("\t"); terminal.focus(); });
 // Ctrl-C typed while a control of the page has the focus (a button, a switch) still
 // reaches the program, as it would at a console; in a text field, or with text
 // selected, it copies, as the browser does.
