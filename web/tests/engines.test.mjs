@@ -46,6 +46,20 @@ async function until(page, condition, seconds = 60) {
 
 const endedWith = (page) => until(page, ({status}) => / ended with status \d+/.test(status));
 
+// Clicks selector until the page shows what the click brings: WebKit's driver, on a
+// busy machine, now and then loses a click: the page does not start the run.
+async function clickUntil(page, selector, condition) {
+  for (let tries = 1; ; ++tries) {
+    await page.click(selector);
+    try {
+      return await until(page, condition, tries < 3 ? 10 : 60);
+    } catch (error) {
+      if (tries === 3)
+        throw error;
+    }
+  }
+}
+
 for (const name of ["chromium", "firefox", "webkit"]) {
   describe(name, () => {
     let engine = null;
@@ -109,8 +123,7 @@ for (const name of ["chromium", "firefox", "webkit"]) {
         await page.enter();
         const {screen} = await endedWith(page);
         assert.ok(screen.endsWith("Pocet slov: 1"), "the tab separated words: " + screen);
-        await page.click("#run");
-        await until(page, ({screen}) => screen.endsWith("Zadejte vetu:"));
+        await clickUntil(page, "#run", ({screen}) => screen.endsWith("Zadejte vetu:"));
         await page.click("#toggle-manual");
         await page.click("#close-manual");
         await page.click("#pictures-shown");
