@@ -13,6 +13,7 @@ import {digests} from "./digests.js";
 import {ConsoleRun, consoleLimits} from "./console.js";
 import {hasLoneLineFeeds, withCrLf} from "./helpers.js";
 import {Pictures} from "./pictures.js";
+import {TerminalMark} from "./terminal_mark.js";
 import {firstLanguage, keepLanguage, languages, pageLanguage, pageWords, useLanguage, words} from "./words.js";
 
 const element = (id) => document.getElementById(id);
@@ -40,6 +41,7 @@ export const terminal = new Terminal({
   cursorBlink: true,
   fontSize: fontSizes.largest,
   fontFamily: "DejaVu Sans Mono, Liberation Mono, monospace",
+  allowProposedApi: true,  // for the mark on the trace line of the call stepped to
 });
 const fit = new FitAddon();
 terminal.loadAddon(fit);
@@ -145,7 +147,25 @@ narrowScreen.addEventListener("change", () => foldList(run !== null));
 
 export let run = null;
 let progressTimer = null;
-const pictures = new Pictures(element("pictures"), element("pictures-shown"));
+const pictures = new Pictures(element("pictures"), element("pictures-shown"), (step) => stepShown(step));
+export const traceMark = new TerminalMark(terminal);
+let stepOfLink = null;  // the step of the calls shown, which the run's link keeps
+
+// A step of the calls shown (or null: the latest, followed): once the run has ended,
+// its trace line is marked in the terminal, and the run's link and the address keep it.
+function stepShown(step) {
+  stepOfLink = step?.step ?? null;
+  if (run === null || run.status === null)
+    return;
+  if (step === null)
+    traceMark.clear();
+  else
+    traceMark.show(step.text, step.fromLast);
+  if (!element("share").hidden) {
+    offerLink(run);
+    history.replaceState(null, "", element("run-link").value);
+  }
+}
 
 // What the page says is kept as what makes its text, so that it is said again in the
 // other language when the language changes.
@@ -218,9 +238,9 @@ const addressedLanguage = () => addressParts().language;
 // What the address names: a program of the ten and the answers to type, or null.
 const addressed = () => addressedProgram(location.hash, languages, programNames);
 
-function addressOf(name, answers) {
+function addressOf(name, answers, step = null) {
   const address = new URL(location.href);
-  address.hash = hashOf(pageLanguage, name, answers);
+  address.hash = hashOf(pageLanguage, name, answers, step);
   return address.href;
 }
 
@@ -254,7 +274,7 @@ function showAddress() {
     foldList(false);
     return;
   }
-  startProgram(shown.name, shown.answers);
+  startProgram(shown.name, shown.answers, null, shown.step);
 }
 
 window.addEventListener("hashchange", showAddress);
@@ -298,8 +318,9 @@ const endedSaying = () => words.programEnded;
 
 // lineEnds: for a file of answers whose lines end with LF alone, how the learner chose
 // to run it ("crlf": those LF made CR LF, "given": as it is), or null: not chosen yet,
-// and then the page asks before the run.
-export async function startProgram(name, linkAnswers = [], lineEnds = null) {
+// and then the page asks before the run. linkStep: the step of the calls that a link
+// shows once drawn, or null.
+export async function startProgram(name, linkAnswers = [], lineEnds = null, linkStep = null) {
   const asked = ++programsAsked;
   const program = programNamed(name);
   sayIn("title", name);
@@ -337,6 +358,8 @@ export async function startProgram(name, linkAnswers = [], lineEnds = null) {
   if (asked !== programsAsked)
     return;
   terminal.reset();
+  traceMark.clear();
+  stepOfLink = null;
   note("");
   if (typeof answers === "function") {
     say(answers);
@@ -354,7 +377,7 @@ export async function startProgram(name, linkAnswers = [], lineEnds = null) {
     tourTitle: program.picture === "tours" ? program.reads : null,
     onExit: (status) => ended(started, status),
     onMessage: (text) => note(text),
-    watcher: pictures.watch(program, outputAsFile),
+    watcher: pictures.watch(program, outputAsFile, linkStep),
   });
   run = started;
   progressTimer = setInterval(showProgress, 250);
@@ -411,7 +434,7 @@ function offerLink(finished) {
     return;
   while (lines.length > 0 && lines[lines.length - 1] === "" && finished.answers !== null)
     lines.pop();
-  element("run-link").value = addressOf(finished.name, lines);
+  element("run-link").value = addressOf(finished.name, lines, stepOfLink);
   element("share").hidden = false;
   element("link-note").hidden = location.protocol !== "file:";
 }

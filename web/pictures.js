@@ -7,6 +7,7 @@
 import {ByteRows, ByteRowsView} from "./byte_rows.js";
 import {CallTree, CallTreeView} from "./call_tree.js";
 import {htmlElement} from "./helpers.js";
+import {routines} from "./returns.js";
 import {StackPlot, StackPlotView} from "./stack_plot.js";
 import {TourBoardView, TourRecord} from "./tour_board.js";
 import {words} from "./words.js";
@@ -70,8 +71,10 @@ class BytesWatch {
 }
 
 export class Pictures {
-  constructor(pane, shownSwitch) {
+  // stepped(step): a step of the calls shown by the learner (CallTreeView's), or null.
+  constructor(pane, shownSwitch, stepped = () => {}) {
     this.pane = pane;
+    this.stepped = stepped;
     this.shownSwitch = shownSwitch;
     this.views = [];
     this.watcher = null;
@@ -112,8 +115,8 @@ export class Pictures {
   // A new run of a program of the catalog: the watcher to give it, or null while the
   // pane is hidden or the output is taken as a file (written in blocks, not an
   // operation at a time). The catalog says what picture it gets, and what text of its
-  // output that picture reads.
-  watch(program, outputAsFile) {
+  // output that picture reads. firstStep: the step of the calls to show once drawn.
+  watch(program, outputAsFile, firstStep = null) {
     this.drop();
     if (!this.shown)
       return null;
@@ -136,10 +139,14 @@ export class Pictures {
       this.views = [new ByteRowsView(box(), rows)];
     } else {
       const plot = new StackPlot();
-      const tree = new CallTree(program.reads);
+      const tree = new CallTree(program.reads, routines.get(program.name) ?? null);
       watcher = new RecursionWatch(plot, tree);
       const plotView = new StackPlotView(box(), plot);
-      this.views = [plotView, new CallTreeView(box(), tree, kind, (operation) => plotView.mark(operation))];
+      const stepped = (step) => {
+        plotView.mark(step?.operation ?? -1);
+        this.stepped(step);
+      };
+      this.views = [plotView, new CallTreeView(box(), tree, kind, stepped, firstStep)];
     }
     this.watcher = watcher;
     this.timer = setInterval(() => this.draw(), drawEveryMs);

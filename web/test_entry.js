@@ -8,7 +8,7 @@ import {Terminal} from "@xterm/xterm";
 
 import {catalog} from "./catalog.js";
 import {ConsoleRun, consoleLimits} from "./console.js";
-import {run, startProgram, terminal} from "./page.js";
+import {run, startProgram, terminal, traceMark} from "./page.js";
 import {feedLimits} from "./terminal_feed.js";
 import {TourBoardView, TourRecord, readTourBlock} from "./tour_board.js";
 import {pageWords} from "./words.js";
@@ -75,6 +75,7 @@ window.consoleTest = {
       return run;
     },
     terminal,
+    traceMark,
     Terminal,
     startProgram,
     catalog,

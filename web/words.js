@@ -113,12 +113,27 @@ export const pageWords = {
     play: "Play",
     pause: "Pause",
     forward: "Forward",
-    speed: "Calls a second",
+    speed: "Steps a second",
     perSecond: (count) => count + " a second",
-    treeFrame: "The calls drawn; the arrow keys step through them",
+    treeFrame: "The calls drawn; the arrow keys step through them, Home and End go to the first step and the last",
     callsList: "The calls as a list",
-    callShown: (step, calls, label, open, repeated) => "Call " + step + " of " + calls + ": " + label + ", " + open
-      + (open === 1 ? " call" : " calls") + " open" + (repeated ? "; the value for its argument was computed before" : ""),
+    firstStep: "First",
+    lastStep: "Last",
+    stepSlider: "Step",
+    zoomOut: "Zoom out",
+    zoomIn: "Zoom in",
+    callShown: (step, steps, label, open, repeated) => "Step " + step + " of " + steps + ": " + label + " is called, "
+      + open + (open === 1 ? " call" : " calls") + " open" + (repeated ? "; the value for its argument was computed before" : ""),
+    returnShown: (step, steps, label, value, open) => "Step " + step + " of " + steps + ": " + label + " returns " + value
+      + ", " + open + (open === 1 ? " call" : " calls") + " open",
+    returnsValue: (value) => "\u2192 " + value,
+    listedValue: (value) => ", returns " + value,
+    listedRefused: ": refused by its guard (status 202)",
+    valuesDisagree: (derived, result) => " The values derived from the calls give " + derived + ", but the result line says "
+      + result + ".",
+    refusedCall: (label, caller, inUse) => label + ", called by " + caller + ", was refused by its guard with "
+      + number(inUse) + " bytes of the budget in use: its frame would have passed the guard's limit, so the run ended "
+      + "with status 202.",
     treeTooLarge: (calls, most) => number(calls) + " calls: more than the " + number(most)
       + " that can be drawn legibly, so the tree is not drawn; the counts and the budget plot go on.",
     treeSummary: (calls) => number(calls) + (calls === 1 ? " call" : " calls")
@@ -267,12 +282,28 @@ export const pageWords = {
     play: "Přehrát",
     pause: "Pozastavit",
     forward: "Vpřed",
-    speed: "Volání za sekundu",
+    speed: "Kroků za sekundu",
     perSecond: (count) => count + " za sekundu",
-    treeFrame: "Nakreslená volání; šipkami je můžete procházet krok za krokem",
+    treeFrame: "Nakreslená volání; šipkami je můžete procházet krok za krokem, klávesy Home a\u00a0End skočí na první "
+      + "a\u00a0poslední krok",
     callsList: "Seznam volání",
-    callShown: (step, calls, label, open, repeated) => "Volání " + step + " z\u00a0" + calls + ": " + label
+    firstStep: "První",
+    lastStep: "Poslední",
+    stepSlider: "Krok",
+    zoomOut: "Zmenšit",
+    zoomIn: "Zvětšit",
+    callShown: (step, steps, label, open, repeated) => "Krok " + step + " z\u00a0" + steps + ": volání " + label
       + ", otevřená volání: " + open + (repeated ? "; hodnota pro jeho argument už byla spočtena" : ""),
+    returnShown: (step, steps, label, value, open) => "Krok " + step + " z\u00a0" + steps + ": " + label + " vrací "
+      + value + ", otevřená volání: " + open,
+    returnsValue: (value) => "\u2192 " + value,
+    listedValue: (value) => ", vrací " + value,
+    listedRefused: ": odmítnuto kontrolou zásobníku (kód 202)",
+    valuesDisagree: (derived, result) => " Hodnoty odvozené z\u00a0volání dávají " + derived
+      + ", ale řádek s\u00a0výsledkem uvádí " + result + ".",
+    refusedCall: (label, caller, inUse) => "Volání " + label + ", které vyvolalo " + caller
+      + ", odmítla kontrola zásobníku při " + number(inUse) + " využitých bajtech rozpočtu: jeho rámec by překročil "
+      + "limit kontroly, a\u00a0běh proto skončil s\u00a0kódem 202.",
     treeTooLarge: (calls, most) => "Volání: " + number(calls) + ", víc než " + number(most)
       + ", která lze čitelně nakreslit, a\u00a0proto se strom nekreslí; počty a\u00a0graf zásobníku se dál aktualizují.",
     treeSummary: (calls) => "Volání: " + number(calls)

@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import {describe, test} from "node:test";
 
 import {CallTree} from "../../call_tree.js";
+import {routines} from "../../returns.js";
 
 const encoder = new TextEncoder();
 const lineStart = "Volana fukce ";  // as the programs write it
@@ -33,8 +34,8 @@ function powerTrace(x, n) {
   return lines;
 }
 
-function treeOf(lines, limit) {
-  const tree = new CallTree(lineStart, limit);
+function treeOf(lines, limit = 2000, program = null) {
+  const tree = new CallTree(lineStart, program === null ? null : routines.get(program), limit);
   lines.forEach(({text, inUse}, operation) => {
     const bytes = encoder.encode(text);
     tree.wrote(bytes, 0, bytes.length, inUse, operation);
@@ -78,5 +79,104 @@ describe("a call's caller from the stack counts", () => {
   test("a write that is no trace line is not a call", () => {
     const tree = treeOf([{text: "Zadejte N: ", inUse: 2}, {text: "5. clen Fibonacciho posloupnosti = 5\r\n", inUse: 2}]);
     assert.equal(tree.calls, 0);
+  });
+});
+
+// The steps as the calls begin ("Fib(5)") and return ("Fib(5)=5"), read from a tree.
+const stepsOf = (tree) => Array.from(tree.events.subarray(0, tree.steps), (event) =>
+  event >= 0 ? tree.label(event) : tree.label(~event) + "=" + tree.value[~event]);
+
+describe("the returns and their values", () => {
+  test("fibonacci 5: each call returns after the calls it made, with the sum of their values", () => {
+    const lines = fibonacciTrace(5);
+    lines.push({text: "5. clen Fibonacciho posloupnosti = 5\r\n", inUse: 2});
+    const tree = treeOf(lines, 2000, "fibonacci");
+    tree.endWith(0);
+    assert.deepEqual(stepsOf(tree), ["Fib(5)", "Fib(3)", "Fib(1)", "Fib(1)=1", "Fib(2)", "Fib(2)=1", "Fib(3)=2",
+      "Fib(4)", "Fib(2)", "Fib(2)=1", "Fib(3)", "Fib(1)", "Fib(1)=1", "Fib(2)", "Fib(2)=1", "Fib(3)=2", "Fib(4)=3",
+      "Fib(5)=5"]);
+    assert.equal(tree.result, 5);
+    assert.equal(tree.valuesAgree, true);
+  });
+
+  const cases = [
+    // program, X, N, the result line's value, how its calls are charged
+    ["power_linear", 2, 10, 1024],
+    ["power_linear", -3, 3, -27],
+    ["power_linear", 2, 32, 0],
+    ["power_halving", 3, 20, -808182895],
+    ["power_halving", 2, 31, -2147483648],
+    ["power_halving", 7, 0, 1],
+  ];
+  for (const [program, x, n, result] of cases) {
+    test(program + " " + x + ", " + n + ": the first call returns " + result + ", as the result line says", () => {
+      const lines = [];
+      const call = (k, inUse) => {
+        lines.push({text: "Volana fukce X_NA_N(" + x + ", " + k + ")\r\n", inUse});
+        if (k > 1)
+          call(program === "power_linear" || k % 2 === 1 ? k - 1 : k >> 1, inUse + 18);
+      };
+      call(n, 2 + 10 + 8);
+      lines.push({text: x + "^" + n + " = " + result + "\r\n", inUse: 2});
+      const tree = treeOf(lines, 2000, program);
+      assert.equal(tree.steps, tree.calls);  // no call returns before the last has begun
+      tree.endWith(0);
+      assert.equal(tree.steps, 2 * tree.calls);
+      assert.equal(tree.firstValue, result);
+      assert.equal(tree.valuesAgree, true);
+    });
+  }
+
+  test("a result line that differs from the values derived is found out", () => {
+    const lines = fibonacciTrace(6);
+    lines.push({text: "6. clen Fibonacciho posloupnosti = 9\r\n", inUse: 2});
+    const tree = treeOf(lines, 2000, "fibonacci");
+    tree.endWith(0);
+    assert.equal(tree.firstValue, 8);
+    assert.equal(tree.valuesAgree, false);
+  });
+
+  test("a run cut short by Ctrl-C leaves its calls open, with no value to check", () => {
+    const tree = treeOf(fibonacciTrace(6), 2000, "fibonacci");
+    tree.endWith(255);
+    assert.equal(tree.firstValue, null);
+    assert.equal(tree.valuesAgree, null);
+    assert.equal(tree.refused, null);
+  });
+
+  test("past its limit the values are still derived, the first call's among them", () => {
+    const lines = fibonacciTrace(12);
+    lines.push({text: "12. clen Fibonacciho posloupnosti = 144\r\n", inUse: 2});
+    const tree = treeOf(lines, 100, "fibonacci");
+    tree.endWith(0);
+    assert.equal(tree.valuesAgree, true);
+  });
+});
+
+describe("the call a guard refused", () => {
+  // The report of a failure is written with the count of the refused call: its
+  // arguments, return address and saved frame charged, not its frame.
+  test("power_linear 2, 1134: the 1134th call, X_NA_N(2, 1), under the 1133rd", () => {
+    const lines = powerTrace(2, 1134).slice(0, 1133);
+    lines.push({text: "Runtime error 202 at 0000:0000\r\n", inUse: 2 + 14 * 1133 + 10});
+    const tree = treeOf(lines, 2000, "power_linear");
+    tree.endWith(202);
+    assert.deepEqual(tree.refused, {parent: 1132, label: "X_NA_N(2, 1)", inUse: 15874});
+    assert.equal(tree.steps, 1133);  // no call returned
+  });
+
+  test("fibonacci 9: a second call refused, after the first call of its caller returned", () => {
+    // Fib(7), the first call of Fib(9), calls Fib(5), which returns whole; then its
+    // call of Fib(6) is refused, with Fib(6)'s count less its frame of 4.
+    const lines = fibonacciTrace(9);
+    const refusedAt = lines.findIndex((line) => line.caller === 1 && line.text.includes("Fib(6)"));
+    const kept = lines.slice(0, refusedAt);
+    kept.push({text: "Runtime error 202 at 0000:0000\r\n", inUse: lines[refusedAt].inUse - 4});
+    const tree = treeOf(kept, 2000, "fibonacci");
+    tree.endWith(202);
+    assert.equal(tree.refused.label, "Fib(6)");
+    assert.equal(tree.label(tree.refused.parent), "Fib(7)");
+    assert.equal(tree.refused.parent, 1);
+    assert.equal(stepsOf(tree).at(-1), "Fib(5)=5");
   });
 });
