@@ -4,8 +4,10 @@
 // recursion programs get the stack budget plot and their calls; knight_tours its
 // tours; the text programs the bytes they read and write. Drawn a few times a second
 // while the run goes, and once more at its end.
+import {ArgumentGraphView} from "./argument_graph.js";
 import {ByteRows, ByteRowsView} from "./byte_rows.js";
-import {CallTree, CallTreeView} from "./call_tree.js";
+import {CallTree} from "./call_tree.js";
+import {CallTreeView} from "./call_tree_view.js";
 import {htmlElement} from "./helpers.js";
 import {routines} from "./returns.js";
 import {StackPlot, StackPlotView} from "./stack_plot.js";
@@ -147,6 +149,8 @@ export class Pictures {
         this.stepped(step);
       };
       this.views = [plotView, new CallTreeView(box(), tree, kind, stepped, firstStep)];
+      if (kind === "tree")
+        this.views.push(new ArgumentGraphView(box(), tree));
     }
     this.watcher = watcher;
     this.timer = setInterval(() => this.draw(), drawEveryMs);

@@ -122,20 +122,35 @@ export const pageWords = {
     stepSlider: "Step",
     zoomOut: "Zoom out",
     zoomIn: "Zoom in",
-    callShown: (step, steps, label, open, repeated) => "Step " + step + " of " + steps + ": " + label + " is called, "
-      + open + (open === 1 ? " call" : " calls") + " open" + (repeated ? "; the value for its argument was computed before" : ""),
-    returnShown: (step, steps, label, value, open) => "Step " + step + " of " + steps + ": " + label + " returns " + value
-      + ", " + open + (open === 1 ? " call" : " calls") + " open",
+    callShown: (step, steps, label, open, repeated) => "Step " + number(step) + " of " + number(steps) + ": " + label
+      + " is called, " + number(open) + (open === 1 ? " call" : " calls") + " open"
+      + (repeated ? "; the value for its argument was computed before" : ""),
+    returnShown: (step, steps, label, value, open) => "Step " + number(step) + " of " + number(steps) + ": " + label
+      + " returns " + value + ", " + number(open) + (open === 1 ? " call" : " calls") + " open",
     returnsValue: (value) => "\u2192 " + value,
     listedValue: (value) => ", returns " + value,
+    graphHeading: "The calls by argument",
+    graphSummary: (drawn, calls) => number(calls) + (calls === 1 ? " call" : " calls") + " with " + number(drawn)
+      + inEnglish(drawn, {one: " argument", other: " arguments"}) + ": every call of an argument makes the same calls, "
+      + "drawn here once, with the number of times they were made.",
+    graphList: "The calls from one argument to another as a table",
+    graphCaption: "The calls from one argument to another",
+    graphFrom: "From",
+    graphTo: "To",
+    foldedCall: (label, calls) => label + " again: " + number(calls) + (calls === 1 ? " call" : " calls"),
+    foldedCallShown: (step, steps, label, open) => "Step " + number(step) + " of " + number(steps) + ": " + label
+      + " is called again, its calls folded, " + number(open) + (open === 1 ? " call" : " calls") + " open",
+    foldedSummary: (calls, drawn) => number(calls) + " calls, folded into " + number(drawn)
+      + ": a call of an argument seen before stands for all the calls it made, and opens, on a click or Enter, "
+      + "into the calls of the first.",
+    foldedFrame: "The calls drawn, folded; the arrow keys step through them, Home and End go to the first step and "
+      + "the last, Enter opens or closes a folded call",
     listedRefused: ": refused by its guard (status 202)",
     valuesDisagree: (derived, result) => " The values derived from the calls give " + derived + ", but the result line says "
       + result + ".",
     refusedCall: (label, caller, inUse) => label + ", called by " + caller + ", was refused by its guard with "
       + number(inUse) + " bytes of the budget in use: its frame would have passed the guard's limit, so the run ended "
       + "with status 202.",
-    treeTooLarge: (calls, most) => number(calls) + " calls: more than the " + number(most)
-      + " that can be drawn legibly, so the tree is not drawn; the counts and the budget plot go on.",
     treeSummary: (calls) => number(calls) + (calls === 1 ? " call" : " calls")
       + ", each below its caller and indented under it; a dashed call computes again a value computed before.",
     chainSummary: (calls) => number(calls) + (calls === 1 ? " call" : " calls") + ", each made by the one above it.",
@@ -292,20 +307,34 @@ export const pageWords = {
     stepSlider: "Krok",
     zoomOut: "Zmenšit",
     zoomIn: "Zvětšit",
-    callShown: (step, steps, label, open, repeated) => "Krok " + step + " z\u00a0" + steps + ": volání " + label
-      + ", otevřená volání: " + open + (repeated ? "; hodnota pro jeho argument už byla spočtena" : ""),
-    returnShown: (step, steps, label, value, open) => "Krok " + step + " z\u00a0" + steps + ": " + label + " vrací "
-      + value + ", otevřená volání: " + open,
+    callShown: (step, steps, label, open, repeated) => "Krok " + number(step) + " z\u00a0" + number(steps) + ": volání "
+      + label + ", otevřená volání: " + number(open) + (repeated ? "; hodnota pro jeho argument už byla spočtena" : ""),
+    returnShown: (step, steps, label, value, open) => "Krok " + number(step) + " z\u00a0" + number(steps) + ": " + label
+      + " vrací " + value + ", otevřená volání: " + number(open),
     returnsValue: (value) => "\u2192 " + value,
     listedValue: (value) => ", vrací " + value,
+    graphHeading: "Volání podle argumentů",
+    graphSummary: (drawn, calls) => "Volání: " + number(calls) + ", argumentů: " + number(drawn)
+      + "; každé volání s\u00a0týmž argumentem vyvolá tatáž volání, která jsou zde nakreslena jednou, "
+      + "s\u00a0počtem, kolikrát proběhla.",
+    graphList: "Volání mezi argumenty jako tabulka",
+    graphCaption: "Počet volání z\u00a0jednoho argumentu do druhého",
+    graphFrom: "Z",
+    graphTo: "Do",
+    foldedCall: (label, calls) => label + " znovu: " + number(calls) + " volání",
+    foldedCallShown: (step, steps, label, open) => "Krok " + number(step) + " z\u00a0" + number(steps)
+      + ": znovu volání " + label + ", jeho volání jsou složená, otevřená volání: " + number(open),
+    foldedSummary: (calls, drawn) => "Volání: " + number(calls) + ", složená do " + number(drawn)
+      + ": volání s\u00a0argumentem, který už byl, zastupuje všechna volání, která vyvolalo, a\u00a0po kliknutí nebo "
+      + "klávese Enter se rozbalí do volání prvního z\u00a0nich.",
+    foldedFrame: "Nakreslená volání, složená; šipkami je můžete procházet krok za krokem, klávesy Home a\u00a0End "
+      + "skočí na první a\u00a0poslední krok, Enter složené volání rozbalí nebo složí",
     listedRefused: ": odmítnuto kontrolou zásobníku (kód 202)",
     valuesDisagree: (derived, result) => " Hodnoty odvozené z\u00a0volání dávají " + derived
       + ", ale řádek s\u00a0výsledkem uvádí " + result + ".",
     refusedCall: (label, caller, inUse) => "Volání " + label + ", které vyvolalo " + caller
       + ", odmítla kontrola zásobníku při " + number(inUse) + " využitých bajtech rozpočtu: jeho rámec by překročil "
       + "limit kontroly, a\u00a0běh proto skončil s\u00a0kódem 202.",
-    treeTooLarge: (calls, most) => "Volání: " + number(calls) + ", víc než " + number(most)
-      + ", která lze čitelně nakreslit, a\u00a0proto se strom nekreslí; počty a\u00a0graf zásobníku se dál aktualizují.",
     treeSummary: (calls) => "Volání: " + number(calls)
       + ", každé pod voláním, které ho vyvolalo, a\u00a0odsazené vpravo; čárkované volání znovu počítá hodnotu, která už "
       + "byla spočtena dříve.",

@@ -990,27 +990,71 @@ describe("the pictures", () => {
     assert.deepEqual(await opened.$$eval(".call-tree g.call.current", (calls) => calls.map((call) => call.dataset.label)), ["Fib(2)"]);
   });
 
-  test("fibonacci 20: too many calls to draw, so the page says so and counts them", async () => {
+  // The rows of the tree as drawn, from the top: each call's label as shown, its depth,
+  // and whether it is a copy of the calls that a folded call stands for.
+  const drawnRows = (page) => page.$$eval(".call-tree g.call", (calls) => calls
+    .map((call) => ({label: call.querySelector(".call-label").textContent, depth: Number(call.dataset.depth),
+      copy: call.classList.contains("copy"), y: Number(call.getAttribute("transform").match(/ ([\d.]+)\)$/)[1])}))
+    .sort((a, b) => a.y - b.y)
+    .map(({label, depth, copy}) => ({label, depth, copy})));
+
+  test("fibonacci 20: 13,529 calls drawn folded, a fold opened and closed, and the calls by argument", async () => {
     const page = await runTyped("fibonacci", ["20"]);
-    assert.match(await page.textContent(".picture:nth-child(2) .picture-summary"),
-      /^13,529 calls: more than the 2,000 that can be drawn legibly/);
-    assert.ok(await page.isHidden(".tree-frame"));
-    // No call is left stepped to from before the limit: no steps, no mark on the plot.
-    assert.ok(await page.isHidden(".picture:nth-child(2) .steps"), "the steps of the calls are shown");
-    assert.ok(await page.isHidden(".step-text"), "a call is said to be shown");
-    assert.equal(await page.getAttribute(".plot-marker", "visibility"), "hidden", "the plot marks a call");
+    // Folded by the program's rule: each first call of an argument makes its calls, each
+    // later one stands for the 2 F(k) - 1 calls it makes.
+    const fib = (k) => k > 2 ? fib(k - 2) + fib(k - 1) : 1;
+    const expected = [];
+    const seen = new Set();
+    const call = (k, depth) => {
+      expected.push({label: "Fib(" + k + ")" + (seen.has(k) ? " again: " + (2 * fib(k) - 1).toLocaleString("en") + (k > 2 ? " calls" : " call") : ""),
+        depth, copy: false});
+      if (seen.has(k))
+        return;
+      seen.add(k);
+      if (k > 2) {
+        call(k - 2, depth + 1);
+        call(k - 1, depth + 1);
+      }
+    };
+    call(20, 0);
+    assert.equal(await page.textContent(".picture:nth-child(2) .picture-summary"), "13,529 calls, folded into "
+      + expected.length + ": a call of an argument seen before stands for all the calls it made, and opens, on a click "
+      + "or Enter, into the calls of the first.");
+    assert.deepEqual(await drawnRows(page), expected);
+    assert.equal(await page.textContent(".step-text"), "Step " + 2 * expected.length + " of " + 2 * expected.length
+      + ": Fib(20) returns 6765, 0 calls open");
+    // Fib(18) again, the last row, opens into a copy of the rows under the first Fib(18),
+    // one deeper, as it is called one deeper.
+    const rows = await drawnRows(page);
+    const under = rows.slice(2, rows.findIndex((row, i) => i > 1 && row.depth <= 1));
+    const fold = ".call-tree g.call.repeated:not(.copy)[data-label='Fib(18)'] rect";
+    await page.click(fold);
+    const opened = await drawnRows(page);
+    assert.deepEqual(opened.slice(rows.length), under.map((row) => ({...row, depth: row.depth + 1, copy: true})));
+    await page.click(fold);
+    assert.deepEqual(await drawnRows(page), rows, "closed again");
+    // The calls by argument: Fib(k) calls Fib(k - 2) and Fib(k - 1) as often as it is
+    // called itself.
     const calls = new Array(21).fill(0);
     calls[20] = 1;
     for (let n = 20; n > 2; --n) {
       calls[n - 1] += calls[n];
       calls[n - 2] += calls[n];
     }
-    const expected = [];
-    for (let n = 20; n >= 1; --n)
-      expected.push([String(n), calls[n].toLocaleString("en")]);
-    const counts = await page.$$eval(".call-counts tr", (rows) =>
-      rows.slice(1).map((row) => [...row.cells].map((cell) => cell.textContent)));
-    assert.deepEqual(counts, expected);
+    const edges = [];
+    for (let n = 20; n > 2; --n)
+      edges.push([String(n), String(n - 2), calls[n].toLocaleString("en")], [String(n), String(n - 1), calls[n].toLocaleString("en")]);
+    await page.click("text=The calls from one argument to another as a table");
+    assert.deepEqual(await page.$$eval(".picture:nth-child(3) .picture-text tr", (rows) =>
+      rows.slice(1).map((row) => [...row.cells].map((cell) => cell.textContent))), edges);
+    assert.equal(await page.$$eval(".argument-graph .graph-node", (nodes) => nodes.length), 20);
+  });
+
+  test("fibonacci 25: 150,049 calls, folded, the first call's value the result line's", async () => {
+    const page = await runTyped("fibonacci", ["25"]);
+    assert.match(await page.textContent(".picture:nth-child(2) .picture-summary"), /^150,049 calls, folded into \d+:/);
+    assert.match(await page.textContent(".step-text"), /: Fib\(25\) returns 75025, 0 calls open$/);
+    assert.match(await screen(page), /^25\. clen Fibonacciho posloupnosti = 75025$/m);
   });
 
   // The plot's points, as bytes in use: the budget is its height when the run comes
@@ -1058,7 +1102,7 @@ describe("the pictures", () => {
       + "with 15,874 bytes of the budget in use: its frame would have passed the guard's limit, so the run ended with status 202.");
     // No call returned: the run ended inside the deepest.
     assert.deepEqual(await page.$$eval(".call-tree g.call.returned", (calls) => calls.length), 0);
-    assert.equal(await page.textContent(".step-text"), "Step 1133 of 1133: X_NA_N(2, 2) is called, 1133 calls open");
+    assert.equal(await page.textContent(".step-text"), "Step 1,133 of 1,133: X_NA_N(2, 2) is called, 1,133 calls open");
     // The frame follows the call shown across too: at the first step, back at the left.
     assert.ok(await inView(page), "the last call is in the frame");
     await page.getByRole("button", {name: "First", exact: true}).click();

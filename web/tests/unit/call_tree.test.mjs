@@ -49,22 +49,22 @@ describe("a call's caller from the stack counts", () => {
       const lines = fibonacciTrace(n);
       const tree = treeOf(lines, 2000);
       assert.equal(tree.recorded, lines.length);
-      assert.deepEqual(Array.from(tree.parent.subarray(0, lines.length)), lines.map((line) => line.caller));
+      assert.deepEqual(Array.from(tree.whole.parent.subarray(0, lines.length)), lines.map((line) => line.caller));
     });
   }
 
   test("power_linear 2, 10: a chain, each call under the one before", () => {
     const lines = powerTrace(2, 10);
     const tree = treeOf(lines, 2000);
-    assert.deepEqual(Array.from(tree.parent.subarray(0, 10)), [-1, 0, 1, 2, 3, 4, 5, 6, 7, 8]);
-    assert.deepEqual(tree.pathTo(9), [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]);
+    assert.deepEqual(Array.from(tree.whole.parent.subarray(0, 10)), [-1, 0, 1, 2, 3, 4, 5, 6, 7, 8]);
+    assert.deepEqual(tree.whole.pathTo(9), [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]);
   });
 
   test("the calls of an argument counted, and those after the first marked repeated", () => {
     const tree = treeOf(fibonacciTrace(5), 2000);  // 5, 3, 1, 2, 4, 2, 3, 1, 2
     assert.deepEqual(Array.from(tree.counts.subarray(0, 6)), [0, 2, 3, 2, 1, 1]);
-    assert.deepEqual(Array.from(tree.repeated.subarray(0, 9)), [0, 0, 0, 0, 0, 1, 1, 1, 1]);
-    assert.equal(tree.label(4), "Fib(4)");
+    assert.deepEqual(Array.from(tree.whole.repeated.subarray(0, 9)), [0, 0, 0, 0, 0, 1, 1, 1, 1]);
+    assert.equal(tree.whole.label(4), "Fib(4)");
   });
 
   test("past its limit the tree keeps counting and records no more", () => {
@@ -83,8 +83,8 @@ describe("a call's caller from the stack counts", () => {
 });
 
 // The steps as the calls begin ("Fib(5)") and return ("Fib(5)=5"), read from a tree.
-const stepsOf = (tree) => Array.from(tree.events.subarray(0, tree.steps), (event) =>
-  event >= 0 ? tree.label(event) : tree.label(~event) + "=" + tree.value[~event]);
+const stepsOf = (record) => Array.from(record.events.subarray(0, record.steps), (event) =>
+  event >= 0 ? record.label(event) : record.label(~event) + "=" + record.value[~event]);
 
 describe("the returns and their values", () => {
   test("fibonacci 5: each call returns after the calls it made, with the sum of their values", () => {
@@ -92,7 +92,7 @@ describe("the returns and their values", () => {
     lines.push({text: "5. clen Fibonacciho posloupnosti = 5\r\n", inUse: 2});
     const tree = treeOf(lines, 2000, "fibonacci");
     tree.endWith(0);
-    assert.deepEqual(stepsOf(tree), ["Fib(5)", "Fib(3)", "Fib(1)", "Fib(1)=1", "Fib(2)", "Fib(2)=1", "Fib(3)=2",
+    assert.deepEqual(stepsOf(tree.whole), ["Fib(5)", "Fib(3)", "Fib(1)", "Fib(1)=1", "Fib(2)", "Fib(2)=1", "Fib(3)=2",
       "Fib(4)", "Fib(2)", "Fib(2)=1", "Fib(3)", "Fib(1)", "Fib(1)=1", "Fib(2)", "Fib(2)=1", "Fib(3)=2", "Fib(4)=3",
       "Fib(5)=5"]);
     assert.equal(tree.result, 5);
@@ -119,9 +119,9 @@ describe("the returns and their values", () => {
       call(n, 2 + 10 + 8);
       lines.push({text: x + "^" + n + " = " + result + "\r\n", inUse: 2});
       const tree = treeOf(lines, 2000, program);
-      assert.equal(tree.steps, tree.calls);  // no call returns before the last has begun
+      assert.equal(tree.whole.steps, tree.calls);  // no call returns before the last has begun
       tree.endWith(0);
-      assert.equal(tree.steps, 2 * tree.calls);
+      assert.equal(tree.whole.steps, 2 * tree.calls);
       assert.equal(tree.firstValue, result);
       assert.equal(tree.valuesAgree, true);
     });
@@ -153,6 +153,54 @@ describe("the returns and their values", () => {
   });
 });
 
+describe("the tree folded", () => {
+  // The tree of fibonacci N folded: each call of an argument seen before a leaf that
+  // stands for the calls it made, as the program's rule makes them.
+  function foldedFibonacci(n) {
+    const seen = new Set();
+    const nodes = [];
+    const callsOf = (k) => k > 2 ? 1 + callsOf(k - 2) + callsOf(k - 1) : 1;
+    const fib = (k) => k > 2 ? fib(k - 2) + fib(k - 1) : 1;
+    const call = (k, parent) => {
+      const index = nodes.length;
+      nodes.push({label: "Fib(" + k + ")", parent, size: callsOf(k), value: fib(k)});
+      if (seen.has(k))
+        return;
+      seen.add(k);
+      if (k > 2) {
+        call(k - 2, index);
+        call(k - 1, index);
+      }
+    };
+    call(n, -1);
+    return nodes;
+  }
+
+  test("fibonacci 20: 13,529 calls folded into the first call of each argument and those that repeat one", () => {
+    const tree = treeOf(fibonacciTrace(20), 2000, "fibonacci");
+    tree.endWith(0);
+    assert.equal(tree.calls, 13529);
+    assert.ok(tree.tooLarge);
+    const folded = tree.folded;
+    const drawn = Array.from({length: folded.count}, (_, node) =>
+      ({label: folded.label(node), parent: folded.parent[node], size: folded.size[node], value: folded.value[node]}));
+    assert.deepEqual(drawn, foldedFibonacci(20));
+    assert.equal(folded.steps, 2 * folded.count);
+    // The last, Fib(18) called again by Fib(19), stands for the first, which Fib(20) called.
+    assert.deepEqual([folded.label(folded.count - 1), folded.firstOf(folded.count - 1)], ["Fib(18)", 1]);
+  });
+
+  test("fibonacci 12: each call from one argument to another counted, the first call's and the second's", () => {
+    const tree = treeOf(fibonacciTrace(12), 2000, "fibonacci");
+    const calls = (k) => tree.counts[k];
+    for (let k = 3; k <= 12; ++k) {
+      assert.deepEqual([tree.edgeTo[2 * k], tree.edgeCount[2 * k]], [k - 2, calls(k)], "Fib(" + k + ") to Fib(" + (k - 2) + ")");
+      assert.deepEqual([tree.edgeTo[2 * k + 1], tree.edgeCount[2 * k + 1]], [k - 1, calls(k)], "Fib(" + k + ") to Fib(" + (k - 1) + ")");
+    }
+    assert.equal(tree.edgeTo[2 * 2], -1, "Fib(2) calls none");
+  });
+});
+
 describe("the call a guard refused", () => {
   // The report of a failure is written with the count of the refused call: its
   // arguments, return address and saved frame charged, not its frame.
@@ -161,8 +209,9 @@ describe("the call a guard refused", () => {
     lines.push({text: "Runtime error 202 at 0000:0000\r\n", inUse: 2 + 14 * 1133 + 10});
     const tree = treeOf(lines, 2000, "power_linear");
     tree.endWith(202);
-    assert.deepEqual(tree.refused, {parent: 1132, label: "X_NA_N(2, 1)", inUse: 15874});
-    assert.equal(tree.steps, 1133);  // no call returned
+    assert.deepEqual(tree.refused, {label: "X_NA_N(2, 1)", inUse: 15874, callerLabel: "X_NA_N(2, 2)", wholeCaller: 1132,
+      foldedCaller: 1132});
+    assert.equal(tree.whole.steps, 1133);  // no call returned
   });
 
   test("fibonacci 9: a second call refused, after the first call of its caller returned", () => {
@@ -175,8 +224,11 @@ describe("the call a guard refused", () => {
     const tree = treeOf(kept, 2000, "fibonacci");
     tree.endWith(202);
     assert.equal(tree.refused.label, "Fib(6)");
-    assert.equal(tree.label(tree.refused.parent), "Fib(7)");
-    assert.equal(tree.refused.parent, 1);
-    assert.equal(stepsOf(tree).at(-1), "Fib(5)=5");
+    assert.equal(tree.refused.callerLabel, "Fib(7)");
+    assert.equal(tree.refused.wholeCaller, 1);
+    assert.equal(stepsOf(tree.whole).at(-1), "Fib(5)=5");
+    // Folded, Fib(5) is new, and so are its calls but the second Fib(3) and Fib(2).
+    assert.equal(tree.refused.foldedCaller, 1);
+    assert.equal(stepsOf(tree.folded).at(-1), "Fib(5)=5");
   });
 });

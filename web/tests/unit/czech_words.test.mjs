@@ -33,14 +33,18 @@ test("no straight double quote", () => {
 });
 
 // The messages whose counts grow without bound (tours, bytes, lines, calls, operations),
-// with such counts; the others count what a run keeps small (steps, columns, rows of
-// bytes, 2000 calls drawn) or name codes and programs.
+// with such counts; the others count what a run keeps small (columns, rows of bytes) or
+// name codes and programs. A call's value is the program's own number, as its result
+// line writes it.
 const big = 12345;
 const unbounded = {
   toursFound: [big], bytesWritten: [big], lines: [big], fileTooLarge: [big, big], moreBytes: [big],
-  plotSummary: [big, big, big, big, big], plotRanOut: [big], treeTooLarge: [big, 2000], treeSummary: [big],
+  plotSummary: [big, big, big, big, big], plotRanOut: [big], treeSummary: [big],
   chainSummary: [big], moreArguments: [big], boardSummary: [big, big, big, true, true], tourLabel: [big, 8],
   tourCaption: [big], notATour: [big, "tah 3 není v\u00a0rohu"], moreInRow: [big],
+  callShown: [big, big, "Fib(3)", big, true], returnShown: [big, big, "Fib(3)", 2, big],
+  foldedCallShown: [big, big, "Fib(3)", big], foldedSummary: [big, big], foldedCall: ["Fib(3)", big],
+  refusedCall: ["Fib(1)", "Fib(3)", big], graphSummary: [big, big],
 };
 
 test("no number of five digits or more ungrouped, in the texts or where a count grows", () => {

@@ -1,0 +1,536 @@
+// The calls of a run drawn: each call a row in the order the calls began, below its
+// caller and, for a tree, indented under it (layout "tree"), or each below the one
+// before (layout "chain"); its value beside it once it has returned, and the call a
+// guard refused below the last. A learner steps through the calls and their returns
+// at his own pace, or lets them play. Past the calls that are drawn whole, the tree is
+// drawn folded: a call of an argument seen before stands for the calls it made, and
+// opens, on a click or Enter, into a copy of the first call's rows.
+import {htmlElement, svgElement} from "./helpers.js";
+import {number, words} from "./words.js";
+
+// The calls drawn in one task at the most, so that no task of the page takes long: the
+// rest come in the next turns.
+const callsDrawnATurn = 250;
+const rowHeight = 22;
+const indent = 18;
+
+export class CallTreeView {
+  // stepped(step): the step shown, whenever it changes ({step, operation, text,
+  // fromLast}: its number from 0, the output operation that the plot marks, and the
+  // call's trace line), or null when none is.
+  // firstStep: the step to show once it is drawn (from the page's address), or null.
+  constructor(box, tree, layout, stepped = () => {}, firstStep = null) {
+    this.tree = tree;
+    this.stepped = stepped;
+    this.layout = layout;
+    this.firstStep = firstStep;
+    this.timer = null;
+    this.zoom = 1;
+    box.replaceChildren();
+    this.heading = box.appendChild(htmlElement("h3"));
+    this.summary = htmlElement("p", {class: "picture-summary"});
+    this.controls = htmlElement("div", {class: "steps", role: "group"});
+    const button = (go) => {
+      const made = htmlElement("button", {type: "button"});
+      made.addEventListener("click", go);
+      return made;
+    };
+    this.first = button(() => this.goTo(0));
+    this.back = button(() => this.goTo(this.step - 1));
+    this.play = button(() => this.playing() ? this.pause() : this.start());
+    this.play.setAttribute("aria-pressed", "false");
+    this.forward = button(() => this.goTo(this.step + 1));
+    this.last = button(() => this.goTo(this.stepsDrawn - 1));
+    this.speed = htmlElement("select");
+    for (const perSecond of [1, 2, 4, 8, 16, 32])
+      this.speed.append(htmlElement("option", {value: perSecond}));
+    this.speed.value = "4";
+    this.speed.addEventListener("change", () => this.playing() && this.start());
+    this.slider = htmlElement("input", {type: "range", min: 1, max: 1, value: 1, class: "step-slider"});
+    this.slider.addEventListener("input", () => this.goTo(Number(this.slider.value) - 1));
+    this.zoomOut = button(() => this.zoomBy(1 / 1.5));
+    this.zoomIn = button(() => this.zoomBy(1.5));
+    this.stepText = htmlElement("span", {class: "step-text", "aria-live": "polite"});
+    this.controls.append(this.first, this.back, this.play, this.forward, this.last, this.speed, this.slider,
+      this.zoomOut, this.zoomIn, this.stepText);
+    this.frame = htmlElement("div", {class: "tree-frame", tabindex: "0", role: "group"});
+    this.frame.addEventListener("keydown", (event) => this.key(event));
+    this.svg = svgElement("svg", {class: "call-tree", "aria-hidden": "true", width: 0, height: 0});
+    this.svg.addEventListener("click", (event) => this.clicked(event));
+    this.frame.append(this.svg);
+    this.refusedText = htmlElement("p", {class: "refused-call"});
+    this.countsBox = htmlElement("div", {class: "call-counts"});
+    this.details = htmlElement("details", {class: "picture-text"});
+    this.listSummary = this.details.appendChild(htmlElement("summary"));
+    this.list = htmlElement("div");
+    this.details.append(this.list);
+    this.details.addEventListener("toggle", () => this.drawList());
+    box.append(this.summary, this.controls, this.frame, this.refusedText, this.countsBox, this.details);
+    this.show(tree.whole);
+    this.label();
+  }
+
+  // The record drawn from now on (the tree's whole or folded one), from its first call.
+  show(record) {
+    this.pause();
+    this.record = record;
+    this.folded = record === this.tree.folded;
+    this.drawn = 0;
+    this.stepsDrawn = 0;  // the steps whose calls are drawn
+    this.step = -1;
+    this.openCount = 0;  // the calls open at the step shown
+    this.following = true;  // the step follows the latest until the learner steps
+    this.width = 0;
+    this.nodes = [];  // the group of each call drawn
+    this.rows = [];  // the groups in the order drawn, copies of unfolded calls among them
+    this.rowsLaidOut = 0;
+    this.lastAtDepth = [];  // while laid out: the latest row of each depth
+    this.refusedGroup = null;
+    this.refusedText.hidden = true;
+    this.svg.replaceChildren();
+    this.svg.classList.toggle("folded", this.folded);
+  }
+
+  // The words that do not change while the run goes.
+  label() {
+    this.heading.textContent = this.layout === "tree" ? words.treeHeading : words.chainHeading;
+    this.controls.setAttribute("aria-label", words.steps);
+    this.first.textContent = words.firstStep;
+    this.back.textContent = words.back;
+    this.play.textContent = this.playing() ? words.pause : words.play;
+    this.forward.textContent = words.forward;
+    this.last.textContent = words.lastStep;
+    this.speed.setAttribute("aria-label", words.speed);
+    for (const option of this.speed.options)
+      option.textContent = words.perSecond(Number(option.value));
+    this.slider.setAttribute("aria-label", words.stepSlider);
+    this.zoomOut.textContent = "\u2212";
+    this.zoomOut.setAttribute("aria-label", words.zoomOut);
+    this.zoomIn.textContent = "+";
+    this.zoomIn.setAttribute("aria-label", words.zoomIn);
+    this.frame.setAttribute("aria-label", this.folded ? words.foldedFrame : words.treeFrame);
+    this.listSummary.textContent = words.callsList;
+    for (const group of this.rows)
+      this.nameFold(group);
+    this.showRefused();
+  }
+
+  key(event) {
+    const moves = {ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1};
+    if (Object.hasOwn(moves, event.key)) {
+      event.preventDefault();
+      this.goTo(this.step + moves[event.key]);
+    } else if (event.key === "Home" || event.key === "End") {
+      event.preventDefault();
+      this.goTo(event.key === "Home" ? 0 : this.stepsDrawn - 1);
+    } else if (event.key === " ") {
+      event.preventDefault();
+      this.playing() ? this.pause() : this.start();
+    } else if (event.key === "Enter" && this.step >= 0) {
+      event.preventDefault();
+      this.toggleFold(this.nodes[this.callOf(this.step)]);
+    }
+  }
+
+  clicked(event) {
+    const group = event.target.closest?.("g.call");
+    if (group)
+      this.toggleFold(group);
+  }
+
+  playing() {
+    return this.timer !== null;
+  }
+
+  // Plays from the step shown, or from the first when the last is shown.
+  start() {
+    this.pause();
+    if (this.step >= this.stepsDrawn - 1)
+      this.goTo(0);
+    this.play.textContent = words.pause;
+    this.play.setAttribute("aria-pressed", "true");
+    this.stepText.setAttribute("aria-live", "off");  // a screen reader is not flooded while it plays
+    this.timer = setInterval(() => {
+      this.goTo(this.step + 1);
+      if (this.step >= this.stepsDrawn - 1)
+        this.pause();
+    }, 1000 / Number(this.speed.value));
+  }
+
+  pause() {
+    clearInterval(this.timer);
+    this.timer = null;
+    this.play.textContent = words.play;
+    this.play.setAttribute("aria-pressed", "false");
+    this.stepText.setAttribute("aria-live", "polite");
+  }
+
+  stop() {
+    this.pause();
+    clearTimeout(this.drawingOn);
+  }
+
+  endWith(status) {
+    this.tree.endWith(status);
+  }
+
+  callOf(step) {
+    const event = this.record.events[step];
+    return event >= 0 ? event : ~event;
+  }
+
+  // One step done forwards (its call begins, or returns), or undone.
+  apply(step, forwards) {
+    const event = this.record.events[step];
+    const node = event >= 0 ? event : ~event;
+    const classes = this.nodes[node].classList;
+    if (event >= 0) {
+      if (!forwards && classes.contains("unfolded"))
+        this.toggleFold(this.nodes[node]);  // its copy goes with it
+      classes.toggle("later", !forwards);
+      classes.toggle("open", forwards);
+      this.openCount += forwards ? 1 : -1;
+    } else {
+      if (forwards)
+        this.showValue(this.nodes[node]);
+      classes.toggle("returned", forwards);
+      classes.toggle("open", !forwards);
+      this.openCount += forwards ? -1 : 1;
+    }
+  }
+
+  // Shows the steps up to step: the calls begun by then, those returned with their
+  // values, and the path of those still open.
+  goTo(step) {
+    const last = this.stepsDrawn - 1;
+    step = Math.max(Math.min(step, last), Math.min(0, last));
+    this.following = step === last && !this.playing() && this.firstStep === null;
+    if (this.step >= 0)
+      this.nodes[this.callOf(this.step)].classList.remove("current");
+    for (let i = this.step + 1; i <= step; ++i)
+      this.apply(i, true);
+    for (let i = this.step; i > step; --i)
+      this.apply(i, false);
+    this.step = step;
+    this.refusedGroup?.classList.toggle("later", step < last);
+    if (step >= 0) {
+      const group = this.nodes[this.callOf(step)];
+      group.classList.add("current");
+      this.scrollTo(group);
+    }
+    this.stepped(step < 0 || this.following ? null : this.stepAt(step));
+    this.showStep();
+  }
+
+  stepAt(step) {
+    const tree = this.tree;
+    const node = this.callOf(step);
+    return {step, operation: this.record.eventOperation[step], text: tree.lineStartText + this.record.label(node),
+      fromLast: tree.fromLast(this.record, node)};
+  }
+
+  // The value of a call drawn, and for a call that stands for others, how many.
+  showValue(group) {
+    const value = group.querySelector(".call-value");
+    if (value.textContent !== "")
+      return;
+    const node = Number(group.dataset.node);
+    value.textContent = words.returnsValue(this.record.value[node]);
+    if (this.isFold(group)) {
+      this.nameFold(group);
+      const width = this.labelWidth(group.querySelector(".call-label").textContent);
+      group.querySelector("rect").setAttribute("width", width);
+      value.setAttribute("x", Number(group.dataset.x) + width + 6);
+    }
+    this.widen(Number(value.getAttribute("x")) + value.textContent.length * 8 + 8);
+  }
+
+  // A folded call's label: the calls it stands for, once it has returned.
+  isFold(group) {
+    return this.folded && group.classList.contains("repeated");
+  }
+
+  nameFold(group) {
+    if (!this.isFold(group))
+      return;
+    const node = Number(group.dataset.node);
+    const record = this.record;
+    group.querySelector(".call-label").textContent = record.returned[node] || group.classList.contains("copy")
+      ? words.foldedCall(record.label(node), record.size[node]) : record.label(node);
+  }
+
+  // The frame follows the call shown, down and across, at the zoom shown.
+  scrollTo(group) {
+    const row = rowHeight * this.zoom;
+    const top = group.row * row;
+    if (top < this.frame.scrollTop || top + row > this.frame.scrollTop + this.frame.clientHeight)
+      this.frame.scrollTop = Math.max(0, top - this.frame.clientHeight / 2);
+    const left = Number(group.dataset.x) * this.zoom;
+    const right = left + Number(group.querySelector("rect").getAttribute("width")) * this.zoom;
+    if (left < this.frame.scrollLeft || right > this.frame.scrollLeft + this.frame.clientWidth)
+      this.frame.scrollLeft = Math.max(0, left - this.frame.clientWidth / 3);
+  }
+
+  zoomBy(factor) {
+    this.zoom = Math.min(2, Math.max(1 / 16, this.zoom * factor));
+    this.size();
+    if (this.step >= 0)
+      this.scrollTo(this.nodes[this.callOf(this.step)]);
+  }
+
+  // The picture's size at the zoom shown: its drawing keeps its own units.
+  size() {
+    const height = this.rows.length * rowHeight + 4;
+    this.svg.setAttribute("viewBox", "0 0 " + this.width + " " + height);
+    this.svg.setAttribute("width", this.width * this.zoom);
+    this.svg.setAttribute("height", height * this.zoom);
+  }
+
+  widen(width) {
+    if (width > this.width) {
+      this.width = width;
+      this.size();
+    }
+  }
+
+  showStep() {
+    this.first.disabled = this.back.disabled = this.step <= 0;
+    this.forward.disabled = this.last.disabled = this.step >= this.stepsDrawn - 1;
+    this.play.disabled = this.stepsDrawn < 2;
+    this.slider.max = Math.max(1, this.stepsDrawn);
+    this.slider.value = this.step + 1;
+    this.slider.disabled = this.stepsDrawn < 2;
+    if (this.step < 0) {
+      this.stepText.textContent = "";
+      return;
+    }
+    const record = this.record;
+    const event = record.events[this.step];
+    const node = event >= 0 ? event : ~event;
+    const label = record.label(node);
+    if (event < 0)
+      this.stepText.textContent = words.returnShown(this.step + 1, this.stepsDrawn, label, record.value[node], this.openCount);
+    else if (this.folded && record.repeated[node])
+      this.stepText.textContent = words.foldedCallShown(this.step + 1, this.stepsDrawn, label, this.openCount);
+    else
+      this.stepText.textContent = words.callShown(this.step + 1, this.stepsDrawn, label, this.openCount, record.repeated[node] === 1);
+  }
+
+  labelWidth(text) {
+    return text.length * 8 + 10;
+  }
+
+  x(depth) {
+    return this.layout === "tree" ? 4 + depth * indent : 4;
+  }
+
+  // The calls recorded since the last drawing, added to it.
+  draw() {
+    const tree = this.tree;
+    if (tree.tooLarge && !this.folded)
+      this.show(tree.folded);
+    const record = this.record;
+    const upTo = Math.min(record.count, this.drawn + callsDrawnATurn);
+    clearTimeout(this.drawingOn);
+    if (upTo < record.count)
+      this.drawingOn = setTimeout(() => this.draw(), 0);
+    for (let node = this.drawn; node < upTo; ++node) {
+      const group = this.drawCall(node, record.depth[node], false);
+      this.svg.append(group);
+      this.nodes.push(group);
+      this.rows.push(group);
+    }
+    this.drawn = upTo;
+    const before = this.stepsDrawn;
+    while (this.stepsDrawn < record.steps && this.callOf(this.stepsDrawn) < this.drawn)
+      ++this.stepsDrawn;
+    const caller = tree.refused === null ? -1 : this.folded ? tree.refused.foldedCaller : tree.refused.wholeCaller;
+    if (this.drawn === record.count && caller >= 0 && this.refusedGroup === null)
+      this.drawRefused(caller);
+    this.layOut(this.rowsLaidOut);
+    if (this.firstStep !== null && (this.firstStep < this.stepsDrawn || tree.ended)) {
+      const wanted = this.firstStep;
+      this.firstStep = null;
+      this.goTo(wanted);
+    } else if (this.following && this.stepsDrawn > before) {
+      this.goTo(this.stepsDrawn - 1);
+    }
+    const summary = this.folded ? words.foldedSummary(tree.calls, record.count)
+      : this.layout === "tree" ? words.treeSummary(tree.calls) : words.chainSummary(tree.calls);
+    this.summary.textContent = summary
+      + (tree.valuesAgree === false ? words.valuesDisagree(tree.firstValue, tree.result) : "");
+    this.showStep();
+    this.drawCounts();
+    this.drawList();
+  }
+
+  // A call's group, drawn at the top of its row at depth: a copy, of an unfolded call,
+  // shows what the call did, and takes no step.
+  drawCall(node, depth, copy) {
+    const record = this.record;
+    const x = this.x(depth);
+    const label = record.label(node);
+    const classes = "call" + (copy ? " copy returned" : " later") + (record.repeated[node] ? " repeated" : "");
+    const group = svgElement("g", {class: classes, "data-node": node, "data-depth": depth, "data-x": x,
+      "data-parent": copy ? -2 : record.parent[node], "data-label": label});
+    group.append(svgElement("path", {class: "call-link"}));
+    group.append(svgElement("rect", {x, y: 2, rx: 4, width: this.labelWidth(label), height: rowHeight - 4}));
+    const text = svgElement("text", {class: "call-label", x: x + 5, y: rowHeight - 7});
+    text.textContent = label;
+    const value = svgElement("text", {class: "call-value", x: x + this.labelWidth(label) + 6, y: rowHeight - 7});
+    group.append(text, value);
+    if (copy)
+      this.showValue(group);
+    this.widen(x + this.labelWidth(label) + 6);
+    return group;
+  }
+
+  // Each row from the from-th on placed, and joined to its caller's row above.
+  layOut(from) {
+    const lastAtDepth = this.lastAtDepth;
+    for (let row = from; row < this.rows.length; ++row) {
+      const group = this.rows[row];
+      const depth = Number(group.dataset.depth);
+      group.setAttribute("transform", "translate(0 " + row * rowHeight + ")");
+      group.row = row;
+      const above = this.layout === "tree" ? lastAtDepth[depth - 1] : row - 1;
+      const link = group.firstChild;
+      if (depth > 0 && above !== undefined && above >= 0) {
+        const fromX = this.x(depth - 1) + 6;
+        const fromY = (above - row) * rowHeight + rowHeight - 2;
+        link.setAttribute("d", "M" + fromX + " " + fromY + "V" + rowHeight / 2 + "H" + this.x(depth));
+      } else {
+        link.removeAttribute("d");
+      }
+      lastAtDepth[depth] = row;
+    }
+    this.rowsLaidOut = this.rows.length;
+    this.size();
+  }
+
+  // A folded call that has returned opens into a copy of the rows of the first call of
+  // its argument, or closes again.
+  toggleFold(group) {
+    if (!this.isFold(group) || !this.record.returned[Number(group.dataset.node)])
+      return;
+    const row = this.rows.indexOf(group);
+    const depth = Number(group.dataset.depth);
+    let end = row + 1;
+    while (end < this.rows.length && Number(this.rows[end].dataset.depth) > depth)
+      ++end;
+    if (end > row + 1) {
+      for (const removed of this.rows.splice(row + 1, end - row - 1))
+        removed.remove();
+      group.classList.remove("unfolded");
+    } else {
+      const copies = this.copyOfCalls(this.record.firstOf(Number(group.dataset.node)), depth);
+      this.rows.splice(row + 1, 0, ...copies);
+      group.after(...copies);
+      group.classList.add("unfolded");
+    }
+    this.lastAtDepth = [];
+    this.layOut(0);
+  }
+
+  // Copies of the rows under first, the call that the folded call stands for, at its
+  // depth: the calls first made, as the record has them.
+  copyOfCalls(first, depth) {
+    const record = this.record;
+    const shift = depth - record.depth[first];
+    const copies = [];
+    for (let node = first + 1; node < record.count && record.depth[node] > record.depth[first]; ++node)
+      copies.push(this.drawCall(node, record.depth[node] + shift, true));
+    return copies;
+  }
+
+  // The call its guard refused, below the last, under its caller.
+  drawRefused(caller) {
+    const {label} = this.tree.refused;
+    const depth = this.record.depth[caller] + 1;
+    const x = this.x(depth);
+    const group = svgElement("g", {class: "call refused", "data-depth": depth, "data-x": x, "data-label": label});
+    group.append(svgElement("path", {class: "call-link"}));
+    const width = this.labelWidth(label);
+    group.append(svgElement("rect", {x, y: 2, rx: 4, width, height: rowHeight - 4}));
+    const text = svgElement("text", {class: "call-label", x: x + 5, y: rowHeight - 7});
+    text.textContent = label;
+    const mark = svgElement("text", {class: "call-value", x: x + width + 6, y: rowHeight - 7});
+    mark.textContent = "\u2715 202";
+    group.append(text, mark);
+    this.svg.append(group);
+    this.rows.push(group);
+    this.refusedGroup = group;
+    this.widen(x + width + 60);
+    this.showRefused();
+  }
+
+  showRefused() {
+    const refused = this.tree.refused;
+    if (this.refusedGroup === null || refused === null)
+      return;
+    this.refusedText.hidden = false;
+    this.refusedText.textContent = words.refusedCall(refused.label, refused.callerLabel, refused.inUse);
+  }
+
+  // How often each argument was called, for a tree: the work done again counted.
+  drawCounts() {
+    if (this.layout !== "tree")
+      return;
+    const tree = this.tree;
+    const shownRows = 100;
+    const table = htmlElement("table");
+    table.append(htmlElement("caption", {}, words.countsCaption));
+    const head = htmlElement("tr");
+    head.append(htmlElement("th", {scope: "col"}, words.argument), htmlElement("th", {scope: "col"}, words.calls));
+    table.append(head);
+    let rows = 0;
+    let more = 0;
+    for (let value = tree.largestArgument; value >= 0; --value) {
+      if (tree.counts[value] === 0)
+        continue;
+      if (rows++ >= shownRows) {
+        ++more;
+        continue;
+      }
+      const row = htmlElement("tr");
+      row.append(htmlElement("td", {}, String(value)), htmlElement("td", {}, number(tree.counts[value])));
+      table.append(row);
+    }
+    this.countsBox.replaceChildren(table);
+    if (more > 0)
+      this.countsBox.append(htmlElement("p", {}, words.moreArguments(more)));
+  }
+
+  // The calls as a nested list, made while the list is open and the calls are few.
+  drawList() {
+    if (!this.details.open)
+      return;
+    const record = this.record;
+    const listLimit = 200;
+    if (record.count > listLimit) {
+      this.list.replaceChildren(htmlElement("p", {}, words.listTooLong(listLimit)));
+      return;
+    }
+    const items = [];
+    const lists = [];
+    const top = htmlElement("ul");
+    const under = (parent, item) => (lists[parent] ||= items[parent].appendChild(htmlElement("ul"))).append(item);
+    for (let node = 0; node < record.count; ++node) {
+      const folded = this.folded && record.repeated[node] && record.returned[node];
+      const text = (folded ? words.foldedCall(record.label(node), record.size[node]) : record.label(node))
+        + (record.repeated[node] && !folded ? words.computedBefore : "")
+        + (record.returned[node] ? words.listedValue(record.value[node]) : "");
+      const item = htmlElement("li", {}, text);
+      if (record.parent[node] < 0)
+        top.append(item);
+      else
+        under(record.parent[node], item);
+      items.push(item);
+    }
+    const refused = this.tree.refused;
+    const caller = refused === null ? -1 : this.folded ? refused.foldedCaller : refused.wholeCaller;
+    if (caller >= 0)
+      under(caller, htmlElement("li", {class: "refused-call"}, refused.label + words.listedRefused));
+    this.list.replaceChildren(top);
+  }
+}
