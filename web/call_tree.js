@@ -144,6 +144,9 @@ export class CallTree {
     // The call a guard refused: its label, the count in use at its guard and its caller
     // in each record (-1 where not recorded).
     this.refused = null;
+    // Where a guard refused a call: the bytes each call open was charged, the first with
+    // the main block's, and last the refused call's before its frame.
+    this.charges = null;
     this.ended = false;
   }
 
@@ -281,6 +284,8 @@ export class CallTree {
       const at = this.open - 1;
       if (at < 0)
         return;
+      this.charges = Array.from(this.openInUse.subarray(0, this.open), (inUse, i) => inUse - (i > 0 ? this.openInUse[i - 1] : 0));
+      this.charges.push(this.lastInUse - this.openInUse[at]);
       const argument = this.routine.next(this.openLast[at], this.openMade[at]);
       const callerOf = (record, node) => node < 0 ? "" : record.label(node);
       const callerLabel = callerOf(this.whole, this.openWhole[at]) || callerOf(this.folded, this.openFolded[at]);

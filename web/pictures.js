@@ -5,6 +5,7 @@
 // tours; the text programs the bytes they read and write. Drawn a few times a second
 // while the run goes, and once more at its end.
 import {ArgumentGraphView} from "./argument_graph.js";
+import {BudgetMapView} from "./budget_map.js";
 import {ByteRows, ByteRowsView} from "./byte_rows.js";
 import {CallTree} from "./call_tree.js";
 import {CallTreeView} from "./call_tree_view.js";
@@ -148,7 +149,7 @@ export class Pictures {
         plotView.mark(step?.operation ?? -1);
         this.stepped(step);
       };
-      this.views = [plotView, new CallTreeView(box(), tree, kind, stepped, firstStep)];
+      this.views = [plotView, new CallTreeView(box(), tree, kind, stepped, firstStep), new BudgetMapView(box(), tree, plot)];
       if (kind === "tree")
         this.views.push(new ArgumentGraphView(box(), tree));
     }

@@ -102,7 +102,14 @@ export class StackPlotView {
     this.axes = htmlElement("div", {class: "plot-axes"});
     this.axisUp = this.axes.appendChild(htmlElement("span"));
     this.axisAcross = this.axes.appendChild(htmlElement("span"));
-    box.append(this.summary, frame, this.axes, this.details);
+    // The whole budget on a switch, so that a run that uses little shows how far it is
+    // from the guard's limit.
+    this.wholeSwitch = htmlElement("input", {type: "checkbox", class: "plot-whole"});
+    this.wholeSwitch.addEventListener("change", () => this.draw());
+    this.wholeLabel = htmlElement("label", {class: "plot-whole-label"});
+    this.wholeText = htmlElement("span");
+    this.wholeLabel.append(this.wholeSwitch, " ", this.wholeText);
+    box.append(this.summary, frame, this.axes, this.wholeLabel, this.details);
     this.label();
   }
 
@@ -112,13 +119,15 @@ export class StackPlotView {
     this.svg.setAttribute("aria-label", words.plotLabel);
     this.numbers.textContent = words.plotNumbers;
     this.axisUp.textContent = "\u2191 " + words.plotAxisUp;
+    this.wholeText.textContent = words.plotWhole;
   }
 
-  // The plot's top: the whole budget once a run comes near it, otherwise a round
-  // number above the most in use, so that a run that uses little still shows its shape.
+  // The plot's top: the whole budget once a run comes near it or the switch asks for it,
+  // otherwise a round number above the most in use, so that a run that uses little
+  // still shows its shape.
   top() {
     const plot = this.plot;
-    if (plot.peak * 4 > plot.budget)
+    if (plot.peak * 4 > plot.budget || this.wholeSwitch.checked)
       return plot.budget;
     const wanted = Math.max(plot.peak * 1.25, 16);
     const step = 10 ** Math.floor(Math.log10(wanted));

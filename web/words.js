@@ -93,6 +93,7 @@ export const pageWords = {
     fromNextRun: "The pictures of a run are drawn from the next run on.",
     fileNotDrawn: "The pictures are drawn for runs shown at the terminal; this run's output is taken as a file.",
     plotHeading: "The stack budget in use",
+    plotWhole: "The whole budget, with the guard's limit",
     plotLabel: "The stack budget in use over the run; its numbers are in the table below",
     plotNumbers: "The numbers behind the plot",
     plotSummary: (operations, now, most, budget, limit) => number(operations) + " output operations; in use now "
@@ -129,6 +130,16 @@ export const pageWords = {
       + " returns " + value + ", " + number(open) + (open === 1 ? " call" : " calls") + " open",
     returnsValue: (value) => "\u2192 " + value,
     listedValue: (value) => ", returns " + value,
+    mapHeading: "Where the budget ran out",
+    mapSummary: (open, total, limit, budget) => "The " + number(open) + inEnglish(open, {one: " call", other: " calls"})
+      + " open, each a box of the bytes it was charged (the first with the main block's), and last the refused call's "
+      + "before its frame: " + number(total) + " bytes of the " + number(budget) + ", where a call may not pass "
+      + number(limit) + " with its frame; the shaded rest is the library's reserve.",
+    mapTable: "The charges as a table",
+    mapCalls: "Calls",
+    mapEach: "Bytes each",
+    mapBytes: "Bytes in all",
+    mapRefused: "the refused call, before its frame",
     graphHeading: "The calls by argument",
     graphSummary: (drawn, calls) => number(calls) + (calls === 1 ? " call" : " calls") + " with " + number(drawn)
       + inEnglish(drawn, {one: " argument", other: " arguments"}) + ": every call of an argument makes the same calls, "
@@ -277,6 +288,7 @@ export const pageWords = {
     fromNextRun: "Obrázky se kreslí od příštího běhu.",
     fileNotDrawn: "Obrázky se kreslí pro běhy zobrazené v\u00a0terminálu; výstup tohoto běhu se ukládá jako soubor.",
     plotHeading: "Využití zásobníku",
+    plotWhole: "Celý rozpočet s\u00a0limitem kontroly",
     plotLabel: "Využití zásobníku během běhu; jeho čísla jsou v\u00a0tabulce níže",
     plotNumbers: "Čísla grafu",
     plotSummary: (operations, now, most, budget, limit) => "Výstupní operace: " + number(operations)
@@ -313,6 +325,16 @@ export const pageWords = {
       + " vrací " + value + ", otevřená volání: " + number(open),
     returnsValue: (value) => "\u2192 " + value,
     listedValue: (value) => ", vrací " + value,
+    mapHeading: "Kde rozpočet došel",
+    mapSummary: (open, total, limit, budget) => "Otevřená volání: " + number(open)
+      + ", každé jako obdélník bajtů, které mu byly účtovány (první i\u00a0s\u00a0bajty hlavního bloku), a\u00a0na konci "
+      + "odmítnuté volání bez svého rámce: " + number(total) + " bajtů z\u00a0" + number(budget)
+      + ", přičemž volání se svým rámcem nesmí překročit " + number(limit) + "; šedý zbytek je rezerva knihovny.",
+    mapTable: "Účtované bajty jako tabulka",
+    mapCalls: "Volání",
+    mapEach: "Bajtů na volání",
+    mapBytes: "Bajtů celkem",
+    mapRefused: "odmítnuté volání bez rámce",
     graphHeading: "Volání podle argumentů",
     graphSummary: (drawn, calls) => "Volání: " + number(calls) + ", argumentů: " + number(drawn)
       + "; každé volání s\u00a0týmž argumentem vyvolá tatáž volání, která jsou zde nakreslena jednou, "

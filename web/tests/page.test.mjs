@@ -1081,7 +1081,7 @@ describe("the pictures", () => {
     assert.match(await page.textContent(".plot-axes"), /^\u2191 bytes of the budget in use.*output operations, 1 to 1,1\d\d \u2192$/);
     assert.equal(await page.getAttribute(".plot-end", "visibility"), "visible");
     await page.click("text=The numbers behind the plot");
-    const most = await page.$$eval(".picture-text table tr", (rows) => rows.slice(1).map((row) => Number(row.cells[2].textContent)));
+    const most = await page.$$eval(".picture:nth-child(1) .picture-text table tr", (rows) => rows.slice(1).map((row) => Number(row.cells[2].textContent)));
     assert.equal(Math.max(...most), Math.max(...points), "the table says what the plot draws");
   });
 
@@ -1100,6 +1100,14 @@ describe("the pictures", () => {
     // 2 bytes of the main block, 1133 calls of 14, and the refused call's 10 before its frame.
     assert.equal(await page.textContent(".refused-call"), "X_NA_N(2, 1), called by X_NA_N(2, 2), was refused by its guard "
       + "with 15,874 bytes of the budget in use: its frame would have passed the guard's limit, so the run ended with status 202.");
+    // Where it ran out: the first call with the main block's 2 bytes, 1,132 of 14, and the
+    // refused call's 10 before its frame.
+    await page.click("text=The charges as a table");
+    assert.deepEqual(await page.$$eval(".picture:nth-child(3) .picture-text tr", (rows) =>
+      rows.slice(1).map((row) => [...row.cells].map((cell) => cell.textContent))),
+    [["1", "16", "16"], ["1,132", "14", "15,848"], ["the refused call, before its frame", "10", "10"]]);
+    assert.match(await page.textContent(".picture:nth-child(3) .picture-summary"), /: 15,874 bytes of the 16,384, where a call may not pass 15,868 with its frame;/);
+    assert.equal(await page.$$eval(".budget-map .map-refused", (boxes) => boxes.length), 1);
     // No call returned: the run ended inside the deepest.
     assert.deepEqual(await page.$$eval(".call-tree g.call.returned", (calls) => calls.length), 0);
     assert.equal(await page.textContent(".step-text"), "Step 1,133 of 1,133: X_NA_N(2, 2) is called, 1,133 calls open");
@@ -1133,6 +1141,12 @@ describe("the pictures", () => {
       expected.push({label: "X_NA_N(2, " + n + ")", parent: 9 - n, repeated: false, value: String(2 ** n)});
     assert.deepEqual(await drawnCalls(page), expected);
     assert.equal(await page.getAttribute(".plot-end", "visibility"), "hidden", "the end of a run that ends well is marked");
+    // A run that uses little is drawn to its own scale, and to the whole budget on the switch.
+    assert.equal(await page.getAttribute(".plot-limit", "visibility"), "hidden");
+    await page.check(".plot-whole");
+    assert.equal(await page.getAttribute(".plot-limit", "visibility"), "visible");
+    assert.match(await page.textContent(".plot-scale"), /^16,384 bytes/);
+    assert.ok(await page.isHidden(".picture:nth-child(3)"), "where the budget ran out is drawn for a run that ends well");
   });
 
   // The blocks of a run's output, by number: each its board's steps by row.
