@@ -147,7 +147,8 @@ narrowScreen.addEventListener("change", () => foldList(run !== null));
 
 export let run = null;
 let progressTimer = null;
-const pictures = new Pictures(element("pictures"), element("pictures-shown"), (step) => stepShown(step));
+const pictures = new Pictures(element("pictures"), element("pictures-shown"), (step) => stepShown(step),
+  () => ({name: run?.name ?? "", answers: run === null ? [] : linesOfRun(run) ?? []}));
 export const traceMark = new TerminalMark(terminal);
 let stepOfLink = null;  // the step of the calls shown, which the run's link keeps
 
@@ -425,11 +426,16 @@ function typeAnswers(typed, answers) {
   return {cancel: () => { cancelled = true; }};
 }
 
+// The lines a run was answered: those typed, or those of the text box; null for a file.
+function linesOfRun(shown) {
+  return shown.answers === null ? shown.linesTyped()
+    : answersChoice() === "box" ? element("answers-box").value.split(/\r?\n/) : null;
+}
+
 // A link that opens the program and types the lines of this run: those typed, or those
 // of the text box.
 function offerLink(finished) {
-  const lines = finished.answers === null ? finished.linesTyped()
-    : answersChoice() === "box" ? element("answers-box").value.split(/\r?\n/) : null;
+  const lines = linesOfRun(finished);
   if (lines === null)
     return;
   while (lines.length > 0 && lines[lines.length - 1] === "" && finished.answers !== null)

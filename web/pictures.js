@@ -10,6 +10,7 @@ import {ByteRows, ByteRowsView} from "./byte_rows.js";
 import {CallTree} from "./call_tree.js";
 import {CallTreeView} from "./call_tree_view.js";
 import {htmlElement} from "./helpers.js";
+import {savePicture} from "./picture_file.js";
 import {routines} from "./returns.js";
 import {StackPlot, StackPlotView} from "./stack_plot.js";
 import {TourBoardView, TourRecord} from "./tour_board.js";
@@ -75,9 +76,13 @@ class BytesWatch {
 
 export class Pictures {
   // stepped(step): a step of the calls shown by the learner (CallTreeView's), or null.
-  constructor(pane, shownSwitch, stepped = () => {}) {
+  // runShown(): the program of the run drawn and the lines it was answered, which a
+  // picture saved as a file names.
+  constructor(pane, shownSwitch, stepped = () => {}, runShown = () => ({name: "", answers: []})) {
     this.pane = pane;
     this.stepped = stepped;
+    this.runShown = runShown;
+    this.saveRows = [];
     this.shownSwitch = shownSwitch;
     this.views = [];
     this.watcher = null;
@@ -112,6 +117,7 @@ export class Pictures {
     }
     for (const view of this.views)
       view.label();
+    this.labelSaving();
     this.draw();
   }
 
@@ -153,10 +159,38 @@ export class Pictures {
       if (kind === "tree")
         this.views.push(new ArgumentGraphView(box(), tree));
     }
+    this.saveRows = [...body.children].map((picture, i) => this.offerSaving(picture, i + 1));
     this.watcher = watcher;
     this.timer = setInterval(() => this.draw(), drawEveryMs);
     this.draw();
     return watcher;
+  }
+
+  // Buttons that save the picture's drawing as SVG and as PNG, named after the run.
+  offerSaving(picture, number) {
+    const svg = picture.querySelector("svg");
+    if (svg === null)
+      return null;
+    const row = htmlElement("div", {class: "save-picture"});
+    for (const kind of ["svg", "png"]) {
+      const button = row.appendChild(htmlElement("button", {type: "button", "data-kind": kind}));
+      button.addEventListener("click", () => {
+        const {name, answers} = this.runShown();
+        const file = [name, ...answers, number].join("-").replace(/[^A-Za-z0-9_-]+/g, "_");
+        savePicture(svg, kind, file, picture.querySelector("h3").textContent, words.pictureOfRun(name, answers),
+          this.views[number - 1]?.fileNotes?.() ?? "");
+      });
+    }
+    picture.append(row);
+    this.labelSaving([row]);
+    return row;
+  }
+
+  labelSaving(rows = this.saveRows) {
+    for (const row of rows) {
+      for (const button of row?.children ?? [])
+        button.textContent = button.dataset.kind === "svg" ? words.saveSvg : words.savePng;
+    }
   }
 
   draw() {

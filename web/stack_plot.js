@@ -200,6 +200,11 @@ export class StackPlotView {
     this.drawTable();
   }
 
+  // The scale and the axes, which are words beside the drawing, for its file.
+  fileNotes() {
+    return words.plotFileNotes(this.scaleTop, Math.max(1, this.plot.operations));
+  }
+
   describe() {
     const plot = this.plot;
     let text = words.plotSummary(plot.operations, plot.last, plot.peak, plot.budget, plot.limit);

@@ -92,7 +92,12 @@ export const pageWords = {
 
     fromNextRun: "The pictures of a run are drawn from the next run on.",
     fileNotDrawn: "The pictures are drawn for runs shown at the terminal; this run's output is taken as a file.",
+    saveSvg: "Save as SVG",
+    savePng: "Save as PNG",
+    pictureOfRun: (name, answers) => name + (answers.length > 0 ? ", answered " + answers.join(" | ") : ""),
     plotHeading: "The stack budget in use",
+    plotFileNotes: (top, operations) => "Up: 0 to " + number(top) + " bytes in use; across: output operations 1 to "
+      + number(operations),
     plotWhole: "The whole budget, with the guard's limit",
     plotLabel: "The stack budget in use over the run; its numbers are in the table below",
     plotNumbers: "The numbers behind the plot",
@@ -287,7 +292,12 @@ export const pageWords = {
 
     fromNextRun: "Obrázky se kreslí od příštího běhu.",
     fileNotDrawn: "Obrázky se kreslí pro běhy zobrazené v\u00a0terminálu; výstup tohoto běhu se ukládá jako soubor.",
+    saveSvg: "Uložit jako SVG",
+    savePng: "Uložit jako PNG",
+    pictureOfRun: (name, answers) => name + (answers.length > 0 ? ", odpovědi " + answers.join(" | ") : ""),
     plotHeading: "Využití zásobníku",
+    plotFileNotes: (top, operations) => "Svisle: 0 až " + number(top) + " využitých bajtů; vodorovně: výstupní operace 1 až "
+      + number(operations),
     plotWhole: "Celý rozpočet s\u00a0limitem kontroly",
     plotLabel: "Využití zásobníku během běhu; jeho čísla jsou v\u00a0tabulce níže",
     plotNumbers: "Čísla grafu",

@@ -1045,7 +1045,7 @@ describe("the pictures", () => {
     for (let n = 20; n > 2; --n)
       edges.push([String(n), String(n - 2), calls[n].toLocaleString("en")], [String(n), String(n - 1), calls[n].toLocaleString("en")]);
     await page.click("text=The calls from one argument to another as a table");
-    assert.deepEqual(await page.$$eval(".picture:nth-child(3) .picture-text tr", (rows) =>
+    assert.deepEqual(await page.$$eval(".picture:nth-child(4) .picture-text tr", (rows) =>
       rows.slice(1).map((row) => [...row.cells].map((cell) => cell.textContent))), edges);
     assert.equal(await page.$$eval(".argument-graph .graph-node", (nodes) => nodes.length), 20);
   });
@@ -1132,6 +1132,33 @@ describe("the pictures", () => {
     await page.focus(".tree-frame");
     await page.keyboard.press("Home");
     assert.ok(await inView(page), "the first call is in the frame");
+  });
+
+  test("fibonacci 6: each picture saved as SVG and as PNG, with its title and the run's answers", async () => {
+    const page = await runTyped("fibonacci", ["6"], {acceptDownloads: true});
+    const saved = async (picture, kind) => {
+      const [download] = await Promise.all([page.waitForEvent("download"),
+        page.click(".picture:nth-child(" + picture + ") .save-picture button[data-kind=" + kind + "]")]);
+      return {name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path())};
+    };
+    const svg = await saved(2, "svg");
+    assert.equal(svg.name, "fibonacci-6-2.svg");
+    const text = svg.bytes.toString("utf8");
+    assert.match(text, /^<svg xmlns="http:\/\/www.w3.org\/2000\/svg"/);
+    assert.match(text, />The tree of calls<\/text>/);
+    assert.match(text, />fibonacci, answered 6<\/text>/);
+    assert.equal(text.match(/<g [^>]*class="call[ "]/g).length, 15, "the calls drawn");
+    // The file stands alone: it draws the same in a page of its own.
+    const alone = await page.context().newPage();
+    await alone.setContent(text);
+    assert.equal(await alone.$$eval("g.call", (calls) => calls.filter((call) => getComputedStyle(call).visibility === "visible").length), 15);
+    await alone.close();
+    for (const picture of [1, 2, 4]) {
+      const png = await saved(picture, "png");
+      assert.equal(png.name, "fibonacci-6-" + picture + ".png");
+      assert.deepEqual([...png.bytes.subarray(0, 8)], [137, 80, 78, 71, 13, 10, 26, 10], "a PNG");
+      assert.ok(png.bytes.readUInt32BE(16) >= 720 && png.bytes.readUInt32BE(20) > 88, "its size: " + png.bytes.readUInt32BE(16));
+    }
   });
 
   test("power_linear 2 and 10: a chain of ten calls, each made by the one before", async () => {

@@ -44,7 +44,7 @@ const unbounded = {
   tourCaption: [big], notATour: [big, "tah 3 není v\u00a0rohu"], moreInRow: [big],
   callShown: [big, big, "Fib(3)", big, true], returnShown: [big, big, "Fib(3)", 2, big],
   foldedCallShown: [big, big, "Fib(3)", big], foldedSummary: [big, big], foldedCall: ["Fib(3)", big],
-  refusedCall: ["Fib(1)", "Fib(3)", big], graphSummary: [big, big], mapSummary: [big, big, big, big],
+  refusedCall: ["Fib(1)", "Fib(3)", big], graphSummary: [big, big], mapSummary: [big, big, big, big], plotFileNotes: [big, big],
 };
 
 test("no number of five digits or more ungrouped, in the texts or where a count grows", () => {
