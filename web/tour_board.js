@@ -76,6 +76,9 @@ export class TourRecord {
     this.latestBytes = new Uint8Array(1024);  // past the first tours, the latest block's bytes
     this.latestLength = 0;    // and, while they are not read yet, their length
     this.blocks = 0;          // the blocks read while the first tours are kept
+    // How often each cell changed from one tour kept to the next, and over how many.
+    this.changes = new Float64Array(64);
+    this.changesOver = 0;
     this.rest = "";           // the end of the output that may begin a block
   }
 
@@ -146,8 +149,15 @@ export class TourRecord {
     ++this.blocks;
     this.latestTour = tour;
     this.latestLength = 0;
-    if (tour.number === this.kept.length + 1 && this.kept.length < toursKept)
+    if (tour.number === this.kept.length + 1 && this.kept.length < toursKept) {
+      const before = this.kept.at(-1);
       this.kept.push(tour);
+      if (before?.size === tour.size && tour.cells !== undefined) {
+        for (let at = 0; at < tour.cells.length; ++at)
+          this.changes[at] += before.cells[at] !== tour.cells[at] ? 1 : 0;
+        ++this.changesOver;
+      }
+    }
   }
 
   // The tour of a number kept, or the latest.
@@ -188,6 +198,25 @@ export function lastWholeBlock(bytes, from, end, title) {
   return null;
 }
 
+// What the search undid and redid from one tour to the next of the same size, as
+// the two boards show it: the moves both begin with (kept), then the later moves of
+// the first undone, the last first, and the later moves of the second made.
+export function tourChange(before, after) {
+  const last = after.size * after.size;
+  let kept = 0;
+  while (kept < last && before.place[kept + 1] === after.place[kept + 1])
+    ++kept;
+  return {kept, undone: last - kept, steps: 2 * (last - kept)};
+}
+
+// The board at step j of a change: the steps taken, and the place of each.
+export function boardAt(before, after, change, j) {
+  const last = after.size * after.size;
+  if (j <= change.undone)
+    return {taken: last - j, place: before.place, redone: 0};
+  return {taken: change.kept + j - change.undone, place: after.place, redone: j - change.undone};
+}
+
 function latin1(bytes, from, end) {
   let text = "";
   for (let at = from; at < end; at += 1 << 13)
@@ -215,12 +244,34 @@ export class TourBoardView {
     this.forward.addEventListener("click", () => this.show(this.shownNumber() + 1));
     this.toLatest.addEventListener("click", () => this.show(0));
     this.number.addEventListener("change", () => this.show(Number(this.number.value)));
+    // The change from the tour before, stepped through, and the heat map of the changes.
+    this.changeRow = htmlElement("div", {class: "steps tour-change", role: "group"});
+    this.changeLabel = htmlElement("label");
+    this.changeSwitch = this.changeLabel.appendChild(htmlElement("input", {type: "checkbox"}));
+    this.changeText = this.changeLabel.appendChild(htmlElement("span"));
+    this.heatLabel = htmlElement("label");
+    this.heatSwitch = this.heatLabel.appendChild(htmlElement("input", {type: "checkbox"}));
+    this.heatText = this.heatLabel.appendChild(htmlElement("span"));
+    this.changeBack = htmlElement("button", {type: "button"});
+    this.changeSlider = htmlElement("input", {type: "range", min: 0, max: 0, value: 0, class: "step-slider"});
+    this.changeForward = htmlElement("button", {type: "button"});
+    this.changeRow.append(this.changeLabel, this.heatLabel);
+    this.changeSteps = htmlElement("div", {class: "steps", role: "group"});
+    this.changeSteps.append(this.changeBack, this.changeSlider, this.changeForward);
+    this.changeSwitch.addEventListener("change", () => this.stepChange(null));
+    this.heatSwitch.addEventListener("change", () => this.draw(true));
+    this.changeBack.addEventListener("click", () => this.stepChange(this.changeAt - 1));
+    this.changeForward.addEventListener("click", () => this.stepChange(this.changeAt + 1));
+    this.changeSlider.addEventListener("input", () => this.stepChange(Number(this.changeSlider.value)));
+    this.changeSentence = htmlElement("p", {class: "picture-summary", "aria-live": "polite"});
+    this.changeStep = null;  // the step of the change asked for, or null: its end, the tour
+    this.changeAt = 0;  // the step of the change shown
     this.svg = svgElement("svg", {class: "tour-board", role: "img"});
     this.details = htmlElement("details", {class: "picture-text"});
     this.tableSummary = this.details.appendChild(htmlElement("summary"));
     this.table = htmlElement("table");
     this.details.append(this.table);
-    box.append(this.summary, controls, this.svg, this.details);
+    box.append(this.summary, controls, this.changeRow, this.changeSteps, this.changeSentence, this.svg, this.details);
     this.drawnTour = undefined;
     this.label();
   }
@@ -235,6 +286,13 @@ export class TourBoardView {
     this.toLatest.textContent = words.latest;
     this.tableSummary.textContent = words.boardTable;
     this.svg.setAttribute("aria-label", words.boardLabel);
+    this.changeRow.setAttribute("aria-label", words.tourChanges);
+    this.changeSteps.setAttribute("aria-label", words.changeSteps);
+    this.changeText.textContent = " " + words.tourChange;
+    this.heatText.textContent = " " + words.tourHeat;
+    this.changeBack.textContent = words.back;
+    this.changeForward.textContent = words.forward;
+    this.changeSlider.setAttribute("aria-label", words.changeSteps);
     this.drawnTour = undefined;
     this.board = null;
   }
@@ -251,6 +309,13 @@ export class TourBoardView {
   // Shows the tour of a number: one kept, or else the latest (0).
   show(number) {
     this.shown = number >= 1 && number <= this.record.kept.length ? number : 0;
+    this.changeStep = null;
+    this.draw(true);
+  }
+
+  // Shows a step of the change from the tour before (null: its end).
+  stepChange(step) {
+    this.changeStep = step;
     this.draw(true);
   }
 
@@ -287,41 +352,92 @@ export class TourBoardView {
     this.board = null;
   }
 
+  // The tour before one shown, where the change to it can be drawn: of the same size,
+  // and a tour.
+  tourBefore(tour) {
+    const before = this.changeSwitch.checked && tour.number >= 2 ? this.record.tour(tour.number - 1) : null;
+    return before?.size === tour.size && before.place !== undefined ? before : null;
+  }
+
   // The board of a size is made once; each tour drawn then changes its steps and its
-  // line in place, so that a board that follows a long run makes nothing new.
+  // line in place, so that a board that follows a long run makes nothing new. With the
+  // change on, the board is the one at the change's step; with the heat map, each cell
+  // is shaded by how often it changed.
   drawTour(tour) {
     const size = tour.size;
+    const last = size * size;
     if (this.board?.size !== size)
       this.makeBoard(size);
     const board = this.board;
+    const before = this.tourBefore(tour);
+    const change = before === null ? null : tourChange(before, tour);
+    const step = change === null ? 0 : Math.max(0, Math.min(this.changeStep ?? change.steps, change.steps));
+    const state = change === null ? {taken: last, place: tour.place} : boardAt(before, tour, change, step);
+    this.showChange(tour, change, step);
+    const stepOf = new Uint8Array(last);
+    for (let s = 1; s <= state.taken; ++s)
+      stepOf[state.place[s]] = s;
     const cell = 40;
     const centre = (at) => [(at % size) * cell + cell / 2, Math.floor(at / size) * cell + cell / 2];
     const points = [];
-    for (let step = 1; step <= size * size; ++step)
-      points.push(centre(tour.place[step]).join(","));
+    for (let s = 1; s <= state.taken; ++s)
+      points.push(centre(state.place[s]).join(","));
     board.path.setAttribute("points", points.join(" "));
-    const [startX, startY] = centre(tour.place[1]);
-    const [endX, endY] = centre(tour.place[size * size]);
+    const [startX, startY] = centre(state.place[1]);
+    const [endX, endY] = centre(state.place[state.taken]);
     board.start.setAttribute("cx", startX);
     board.start.setAttribute("cy", startY);
     board.end.setAttribute("x", endX - 14);
     board.end.setAttribute("y", endY - 14);
-    for (let at = 0; at < size * size; ++at) {
-      board.steps[at].data = String(tour.cells[at]);
-      board.cells[at].data = String(tour.cells[at]);
+    const heat = this.heatSwitch.checked;
+    const most = Math.max(1, ...this.record.changes.subarray(0, last));
+    for (let at = 0; at < last; ++at) {
+      const shown = stepOf[at] === 0 ? "" : String(stepOf[at]);
+      board.steps[at].data = shown;
+      board.cells[at].data = heat ? number(this.record.changes[at]) : shown;
+      const freed = change !== null && stepOf[at] === 0;
+      const redone = change !== null && stepOf[at] > change.kept && state.place === tour.place;
+      board.rects[at].classList.toggle("freed", freed);
+      board.rects[at].classList.toggle("redone", redone);
+      board.heat[at].setAttribute("fill-opacity", heat ? (0.75 * this.record.changes[at] / most).toFixed(3) : "0");
     }
-    board.caption.data = words.tourCaption(tour.number);
+    board.caption.data = heat ? words.heatCaption(this.record.changesOver) : words.tourCaption(tour.number);
     this.svg.setAttribute("aria-label", words.tourLabel(tour.number, size));
+  }
+
+  // The controls and the sentence of the change shown.
+  showChange(tour, change, step) {
+    const on = this.changeSwitch.checked;
+    this.changeSteps.hidden = change === null;
+    this.changeSentence.hidden = !on && !this.heatSwitch.checked;
+    const sentences = [];
+    if (on)
+      sentences.push(change === null ? words.noTourBefore(tour.number) : words.changeShown(tour.number, tour.size * tour.size, change.kept, step, change.steps));
+    if (this.heatSwitch.checked)
+      sentences.push(words.heatShown(this.record.changesOver, Math.max(0, ...this.record.changes.subarray(0, tour.size * tour.size))));
+    this.changeSentence.textContent = sentences.join(" ");
+    if (change === null)
+      return;
+    this.changeAt = step;
+    this.changeSlider.max = change.steps;
+    this.changeSlider.value = step;
+    this.changeBack.disabled = step <= 0;
+    this.changeForward.disabled = step >= change.steps;
   }
 
   makeBoard(size) {
     const cell = 40;
     const parts = [];
+    const rects = [];
+    const heat = [];
     for (let at = 0; at < size * size; ++at) {
       const dark = (Math.floor(at / size) + at % size) % 2 === 1;
-      parts.push(svgElement("rect", {class: dark ? "cell dark" : "cell", x: (at % size) * cell, y: Math.floor(at / size) * cell,
+      rects.push(svgElement("rect", {class: dark ? "cell dark" : "cell", x: (at % size) * cell, y: Math.floor(at / size) * cell,
         width: cell, height: cell}));
+      heat.push(svgElement("rect", {class: "heat", x: (at % size) * cell, y: Math.floor(at / size) * cell, width: cell,
+        height: cell, "fill-opacity": 0}));
     }
+    parts.push(...rects, ...heat);
     const path = svgElement("polyline", {class: "knight-path"});
     const start = svgElement("circle", {class: "path-start", r: 15});
     const end = svgElement("rect", {class: "path-end", width: 28, height: 28, rx: 3});
@@ -349,6 +465,6 @@ export class TourBoardView {
       rows.push(line);
     }
     this.table.replaceChildren(...rows);
-    this.board = {size, path, start, end, steps, cells, caption: caption.appendChild(document.createTextNode(""))};
+    this.board = {size, path, start, end, steps, cells, rects, heat, caption: caption.appendChild(document.createTextNode(""))};
   }
 }

@@ -179,6 +179,21 @@ export const pageWords = {
       + " calls at the most; the counts above say how many calls each argument had.",
     computedBefore: " (computed before)",
     boardHeading: "The knight's path",
+    tourChange: "The change from the tour before",
+    tourHeat: "How often each cell changed",
+    changeSteps: "Steps of the change",
+    tourChanges: "The changes between the tours",
+    changeShown: (tour, last, kept, step, steps) => "From tour " + number(tour - 1) + " to tour " + number(tour)
+      + ": moves 1 to " + kept + " stay, moves " + (kept + 1) + " to " + last + " are undone, the last first, and made anew. "
+      + "Step " + step + " of " + steps + (step === 0 ? ": tour " + number(tour - 1) + "."
+        : step <= steps / 2 ? ": move " + (last - step + 1) + " undone." : ": move " + (kept + step - steps / 2) + " made anew.")
+      + " The search tried other moves in between, which the output does not show.",
+    noTourBefore: (tour) => "Tour " + number(tour) + " has no tour before it that is kept.",
+    heatShown: (over, most) => "Each cell is shaded by how often its move changed from one tour kept to the next, over "
+      + number(over) + inEnglish(over, {one: " change", other: " changes"}) + "; the most often, " + number(most)
+      + inEnglish(most, {one: " time.", other: " times."}),
+    heatCaption: (over) => "How often each cell's move changed, over " + number(over)
+      + inEnglish(over, {one: " change", other: " changes"}),
     toursKept: "The tours kept",
     tourNumber: "The number of the tour shown",
     latest: "Latest",
@@ -381,6 +396,19 @@ export const pageWords = {
       + " volání; počty výše říkají, kolikrát byla funkce volána s\u00a0kterým argumentem.",
     computedBefore: " (spočteno dříve)",
     boardHeading: "Cesta jezdce",
+    tourChange: "Změna oproti předchozímu řešení",
+    tourHeat: "Jak často se pole měnila",
+    changeSteps: "Kroky změny",
+    tourChanges: "Změny mezi řešeními",
+    changeShown: (tour, last, kept, step, steps) => "Z\u00a0řešení " + number(tour - 1) + " na řešení " + number(tour)
+      + ": tahy 1\u2013" + kept + " zůstávají, tahy " + (kept + 1) + "\u2013" + last + " se vrátí, od posledního, "
+      + "a\u00a0udělají znovu. Krok " + step + " z\u00a0" + steps + (step === 0 ? ": řešení " + number(tour - 1) + "."
+        : step <= steps / 2 ? ": vrácen tah " + (last - step + 1) + "." : ": znovu udělán tah " + (kept + step - steps / 2) + ".")
+      + " Mezi nimi hledání zkoušelo i\u00a0jiné tahy, které výstup neukazuje.",
+    noTourBefore: (tour) => "Před řešením " + number(tour) + " není žádné uchované řešení.",
+    heatShown: (over, most) => "Každé pole je tím tmavší, čím častěji se jeho tah změnil mezi sousedními uchovanými "
+      + "řešeními (změn celkem: " + number(over) + "); nejčastěji " + number(most) + "krát.",
+    heatCaption: (over) => "Kolikrát se tah na každém poli změnil (změn celkem: " + number(over) + ")",
     toursKept: "Uchovaná řešení",
     tourNumber: "Číslo zobrazeného řešení",
     latest: "Poslední",

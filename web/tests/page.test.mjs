@@ -1217,6 +1217,59 @@ describe("the pictures", () => {
     }
   });
 
+  test("knight_tours 5: from tour 4 to tour 5, the moves kept, undone and made anew, and how often each cell changed", async () => {
+    const page = await runTyped("knight_tours", ["5"]);
+    // The tours as the program prints them, from a run of its own.
+    const tours = printedTours(await page.evaluate(async () => {
+      const id = consoleTest.start("knight_tours", null, false, btoa("5\r\n"));
+      let text = "";
+      for (;;) {
+        const {output, status} = await consoleTest.step(id, "", false, 0);
+        text += atob(output);
+        if (status !== null)
+          return text;
+      }
+    }));
+    await page.fill(".steps input[type=number]", "5");
+    await page.dispatchEvent(".steps input[type=number]", "change");
+    await page.check("text=The change from the tour before");
+    const [before, after] = [tours.get(4), tours.get(5)];
+    let kept = 0;
+    while (before.indexOf(kept + 1) === after.indexOf(kept + 1))
+      ++kept;
+    const undone = 25 - kept;
+    const steps = () => page.$$eval(".tour-board .step", (cells) => cells.map((cell) => Number(cell.textContent)));
+    const sentence = () => page.textContent(".tour-change ~ .picture-summary");
+    assert.match(await sentence(), new RegExp("^From tour 4 to tour 5: moves 1 to " + kept + " stay, moves " + (kept + 1)
+      + " to 25 are undone, the last first, and made anew\\. Step " + 2 * undone + " of " + 2 * undone + ": move 25 made anew\\."));
+    assert.deepEqual(await steps(), after);
+    // Back to the start of the change: tour 4; then through the undoing, a move at a time.
+    await page.$eval(".tour-change + .steps .step-slider", (slider) => {
+      slider.value = "0";
+      slider.dispatchEvent(new Event("input"));
+    });
+    assert.deepEqual(await steps(), before);
+    const forward = page.locator(".tour-change + .steps button").last();
+    for (let step = 1; step <= undone; ++step)
+      await forward.click();
+    assert.deepEqual(await steps(), before.map((move) => move <= kept ? move : 0), "all but the moves kept undone");
+    assert.equal(await page.$$eval(".tour-board .cell.freed", (cells) => cells.length), undone);
+    await forward.click();
+    assert.deepEqual(await steps(), after.map((move) => move <= kept + 1 ? move : 0), "the first move made anew");
+    // How often each cell changed, over the 303 changes from one tour to the next.
+    await page.check("text=How often each cell changed");
+    const changes = after.map((_, cell) => {
+      let count = 0;
+      for (let number = 2; number <= 304; ++number)
+        count += tours.get(number - 1)[cell] !== tours.get(number)[cell] ? 1 : 0;
+      return count;
+    });
+    await page.click("text=The board as a table");
+    assert.deepEqual(await page.$$eval(".picture-text tr + tr td", (cells) => cells.map((cell) => Number(cell.textContent.replace(/\D/g, "")))),
+      changes);
+    assert.match(await sentence(), new RegExp("over 303 changes; the most often, " + Math.max(...changes) + " times\\.$"));
+  });
+
   test("knight_tours 7: the board follows the run a few times a second, each tour drawn a tour", async () => {
     const page = await answerKnightTours("7");
     const shown = () => page.evaluate(() => ({number: Number(document.querySelector(".steps input[type=number]").value),
