@@ -171,6 +171,53 @@ for (const name of ["chromium", "firefox", "webkit"]) {
       assert.ok(screen.endsWith("Nalezeno celkem 524486 reseni."), screen);
     }));
 
+    test("the calls' returns stepped through, the step's trace line marked and kept in the link", (t) =>
+      withPage(t, "fibonacci", async (page) => {
+        await until(page, ({screen}) => screen.endsWith("Zadejte N:"));
+        await page.type("6");
+        await page.enter();
+        await endedWith(page);
+        const stepShown = () => page.evaluate(() => document.querySelector(".step-text").textContent);
+        await until(page, ({calls}) => calls.length === 15);
+        assert.equal(await stepShown(), "Step 30 of 30: Fib(6) returns 8, 0 calls open");
+        await page.click(".picture:nth-child(2) .steps button:nth-child(1)");  // First
+        for (let i = 0; i < 6; ++i)
+          await page.click(".picture:nth-child(2) .steps button:nth-child(4)");  // Forward
+        assert.equal(await stepShown(), "Step 7 of 30: Fib(1) returns 1, 3 calls open");
+        const marked = await page.evaluate(() => {
+          const marker = consoleTest.page.traceMark.marker;
+          return marker && consoleTest.page.terminal.buffer.active.getLine(marker.line).translateToString(true);
+        });
+        assert.equal(marked, "Volana fukce Fib(1)");
+        assert.match(await page.evaluate(() => document.getElementById("run-link").value), /#en\/fibonacci\/6\/step=7$/);
+      }));
+
+    test("fibonacci 20 drawn folded, and a fold opened", (t) => withPage(t, "fibonacci", async (page) => {
+      await until(page, ({screen}) => screen.endsWith("Zadejte N:"));
+      await page.type("20");
+      await page.enter();
+      await endedWith(page);
+      const {calls} = await until(page, ({calls}) => calls.length === 37);
+      assert.equal(calls.at(-1), "Fib(18)");
+      // WebKit's driver clicks no SVG element ("not interactable"): the click is the page's own.
+      await page.evaluate(() => document.querySelector(".call-tree g.call.repeated[data-label='Fib(18)'] rect")
+        .dispatchEvent(new MouseEvent("click", {bubbles: true})));
+      await until(page, ({calls}) => calls.length > 37, 10);
+    }));
+
+    test("knight_tours 5: the change from the tour before, and the heat map", (t) => withPage(t, "knight_tours",
+      async (page) => {
+        await until(page, ({screen}) => screen.includes("max. 8):"));
+        await page.type("5");
+        await page.enter();
+        await endedWith(page);
+        await until(page, ({board}) => board.length === 25);
+        await page.click(".tour-change label:nth-child(1) input");
+        await page.click(".tour-change label:nth-child(2) input");
+        const said = await page.evaluate(() => document.querySelector(".tour-change ~ .picture-summary").textContent);
+        assert.match(said, /^From tour 303 to tour 304: moves 1 to \d+ stay, .* over 303 changes; the most often, \d+ times\.$/);
+      }));
+
     test("Ctrl-C while size 7 streams", (t) => withPage(t, "knight_tours", async (page) => {
       await until(page, ({screen}) => screen.includes("max. 8):"));
       await page.type("7");
