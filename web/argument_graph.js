@@ -15,7 +15,7 @@ export class ArgumentGraphView {
     box.replaceChildren();
     this.heading = box.appendChild(htmlElement("h3"));
     this.summary = box.appendChild(htmlElement("p", {class: "picture-summary"}));
-    this.frame = box.appendChild(htmlElement("div", {class: "graph-frame"}));
+    this.frame = box.appendChild(htmlElement("div", {class: "graph-frame", tabindex: "0", role: "group"}));
     this.svg = this.frame.appendChild(svgElement("svg", {class: "argument-graph", "aria-hidden": "true"}));
     this.details = box.appendChild(htmlElement("details", {class: "picture-text"}));
     this.listSummary = this.details.appendChild(htmlElement("summary"));
@@ -27,6 +27,7 @@ export class ArgumentGraphView {
   label() {
     this.heading.textContent = words.graphHeading;
     this.listSummary.textContent = words.graphList;
+    this.frame.setAttribute("aria-label", words.graphFrame);
     this.drawnFor = -1;
   }
 

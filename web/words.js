@@ -150,6 +150,7 @@ export const pageWords = {
       + inEnglish(drawn, {one: " argument", other: " arguments"}) + ": every call of an argument makes the same calls, "
       + "drawn here once, with the number of times they were made.",
     graphList: "The calls from one argument to another as a table",
+    graphFrame: "The calls by argument, drawn; the table below gives them",
     graphCaption: "The calls from one argument to another",
     graphFrom: "From",
     graphTo: "To",
@@ -365,6 +366,7 @@ export const pageWords = {
       + "; každé volání s\u00a0týmž argumentem vyvolá tatáž volání, která jsou zde nakreslena jednou, "
       + "s\u00a0počtem, kolikrát proběhla.",
     graphList: "Volání mezi argumenty jako tabulka",
+    graphFrame: "Nakreslená volání podle argumentů; tabulka níže je uvádí",
     graphCaption: "Počet volání z\u00a0jednoho argumentu do druhého",
     graphFrom: "Z",
     graphTo: "Do",

@@ -1588,6 +1588,31 @@ describe("in Czech and in English", () => {
           await summary.click();
         assert.deepEqual(await audit(), [], "fibonacci 6 and its pictures");
       });
+
+      // Every picture open, with every switch of its own on and every text alternative shown.
+      const pictured = [
+        ["fibonacci", ["20"], async (page) => page.click(".call-tree g.call.repeated[data-label='Fib(18)'] rect")],
+        ["power_linear", ["2", "1134"], async (page) => page.check(".plot-whole")],
+        ["knight_tours", ["5"], async (page) => {
+          for (const box of await page.$$(".tour-change input[type=checkbox]"))
+            await box.check();
+        }],
+        ["reverse_letters", ["abc"], async () => {}],
+      ];
+      for (const [program, answers, open] of pictured) {
+        test("the audit of " + program + " " + answers.join(" ") + " with every picture open", async () => {
+          const page = await openIn(program);
+          await typeAnswers(page, answers);
+          await until(page, () => page.textContent("#status"), (text) => text.endsWith(says.again));
+          await page.waitForTimeout(300);  // the pane's last drawing
+          await open(page);
+          for (const summary of await page.$$(".picture-text summary"))
+            await summary.click();
+          await page.addScriptTag({path: axeScript});
+          const {violations} = await page.evaluate(() => axe.run());
+          assert.deepEqual(violations.map((v) => v.id + ": " + v.nodes.map((node) => node.target.join(" ")).join(", ")), []);
+        });
+      }
     });
   }
 
