@@ -2,7 +2,7 @@
 // The programs in a web page against the same programs built for this machine, side by
 // side in one run, in headless Chromium:
 //
-//   node bench/web_benchmark.mjs SITE LINUX_PROGRAMS [--runs N] [--memory-minutes M]
+//   node bench/web_benchmark.mjs SITE LINUX_PROGRAMS [--runs N] [--memory-minutes M] [--panes-only]
 //
 //   1. knight_tours, size 6 whole, and fibonacci 25, each with its output taken as a
 //      file inside the page, against the Linux build writing into a pipe that cat
@@ -10,14 +10,17 @@
 //   2. knight_tours, size 6 whole, into the page's terminal, and
 //   3. fibonacci 25 into the page's terminal, each against the Linux build at a
 //      pseudo-terminal of tmux, 80 by 24 (targets: at most 4 times);
-//   4. knight_tours, size 6 whole, and fibonacci 25 into the page's terminal with the
-//      picture pane open, against the same with it hidden (targets: at most 1.15 times);
+//   4. knight_tours, size 6 whole, and fibonacci 27 into the page's terminal with the
+//      picture pane open, against the same with it hidden, at least 7 of each (targets:
+//      at most 1.15 times), and the longest task of the page with the pane open
+//      (target: at most 50 ms);
 //   5. where the page's time goes in one profiled run of size 6 with its output as a
 //      file: WebAssembly, JavaScript and the rest;
-//   6. the page's memory (its renderer process, resident) after M minutes of size 8
-//      into the terminal with the picture pane open, against its memory after the
-//      first second (target: at most 64 MB more); all of the browser's renderers
-//      beside it.
+//   6. the page's memory (its renderer process, resident) after M minutes of size 8,
+//      and of fibonacci 32 (or its whole run, if shorter), into the terminal with the
+//      picture pane open, against its memory after the first second (target: at most
+//      64 MB more); all of the browser's renderers beside it.
+// --panes-only measures 4 and 6 alone.
 // The runs of a pair alternate, N of each (5 by default); each figure is the median. A
 // page's run counts from its start (the module made anew, the answer given) to its end
 // with all of its output drawn; a Linux run, from the start of its process to its end.
@@ -34,6 +37,7 @@ const option = (name, fallback) => {
 };
 const runs = option("--runs", 5);
 const memoryMinutes = option("--memory-minutes", 10);
+const panesOnly = process.argv.includes("--panes-only");
 for (const needed of [path.join(site, "index.html"), path.join(linux, "knight_tours")]) {
   if (!fs.existsSync(needed)) {
     process.stderr.write("usage: web_benchmark.mjs SITE LINUX_PROGRAMS (" + needed + " is missing)\n");
@@ -107,11 +111,11 @@ function webRun(program, answer, outputAsFile) {
 
 // The runs of a pair, alternating: the page's (or the one measured) against the one
 // it is compared with, the floor.
-async function pair(title, target, linuxRun, webRunOnce, names = ["Linux build", "the page"]) {
+async function pair(title, target, linuxRun, webRunOnce, names = ["Linux build", "the page"], runsOfPair = runs) {
   await webRunOnce();  // the script loaded and compiled once, as for a user who came back
   const linuxTimes = [];
   const webTimes = [];
-  for (let i = 0; i < runs; ++i) {
+  for (let i = 0; i < runsOfPair; ++i) {
     linuxTimes.push(await linuxRun());
     webTimes.push(await webRunOnce());
   }
@@ -133,8 +137,16 @@ function withPictures(shown, program, answer) {
   };
 }
 
+// The tasks of the page longer than 50 ms, kept from the page's start on.
+await page.evaluate(() => {
+  window.longTasks = [];
+  new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((task) => task.duration)))
+    .observe({type: "longtask"});
+});
+const longestTask = () => page.evaluate(() => Math.max(0, ...window.longTasks.splice(0)));
+
 console.log(`Medians of ${runs} alternating runs of each, on ${os.cpus().length} processors.`);
-if (runs > 0) {
+if (runs > 0 && !panesOnly) {
 await pair("knight_tours 6, whole, output as a file in the page / through a pipe on Linux", 0.75,
   () => linuxThroughPipe("knight_tours", "6"), () => webRun("knight_tours", "6", true));
 await pair("fibonacci 25, output as a file in the page / through a pipe on Linux", 0.75,
@@ -143,11 +155,17 @@ await pair("knight_tours 6, whole, into the terminal of the page / of tmux on Li
   () => linuxAtTerminal("knight_tours", "6"), () => webRun("knight_tours", "6", false));
 await pair("fibonacci 25 into the terminal of the page / of tmux on Linux", 4,
   () => linuxAtTerminal("fibonacci", "25"), () => webRun("fibonacci", "25", false));
-const panes = ["the pane hidden", "the pane open"];
-await pair("knight_tours 6, whole, into the terminal of the page, its picture pane open / hidden", 1.15,
-  withPictures(false, "knight_tours", "6"), withPictures(true, "knight_tours", "6"), panes);
-await pair("fibonacci 25 into the terminal of the page, its picture pane open / hidden", 1.15,
-  withPictures(false, "fibonacci", "25"), withPictures(true, "fibonacci", "25"), panes);
+}
+if (runs > 0) {
+  const panes = ["the pane hidden", "the pane open"];
+  const paneRuns = Math.max(runs, 7);
+  await pair("knight_tours 6, whole, into the terminal of the page, its picture pane open / hidden", 1.15,
+    withPictures(false, "knight_tours", "6"), withPictures(true, "knight_tours", "6"), panes, paneRuns);
+  await pair("fibonacci 27 into the terminal of the page, its picture pane open / hidden", 1.15,
+    withPictures(false, "fibonacci", "27"), withPictures(true, "fibonacci", "27"), panes, paneRuns);
+  const longest = await longestTask();
+  console.log("  the longest task of the page in those runs " + longest.toFixed(0) + " ms (target at most 50) "
+    + (longest <= 50 ? "met" : "NOT MET"));
 }
 
 // ---- Where the page's time goes ----
@@ -171,10 +189,10 @@ async function timeSplit() {
   console.log("knight_tours 6, output as a file in the page, one profiled run: "
     + Object.entries(spent).map(([kind, ms]) => kind + " " + ms.toFixed(0) + " ms").join(", "));
 }
-if (runs > 0)
+if (runs > 0 && !panesOnly)
   await timeSplit();
 
-// ---- The page's memory while size 8 streams ----
+// ---- The page's memory while size 8 and fibonacci 32 stream ----
 
 // The browser's renderer processes: their ids, and each one's resident memory in MB
 // and processor time in clock ticks, from /proc.
@@ -201,16 +219,18 @@ async function memory(pageRenderer, all) {
   return {page: all.find(({id}) => id === pageRenderer)?.megabytes ?? NaN, all: all.reduce((sum, r) => sum + r.megabytes, 0)};
 }
 
-if (memoryMinutes > 0) {
-  await page.close();  // a page of its own, in a renderer of its own
+// A run into a page of its own, in a renderer of its own, with the pane open: the page's
+// renderer's memory after its first second, then each minute for minutes, or until
+// the run ends.
+async function memoryOver(program, answer, minutes) {
   const streaming = await browser.newPage({viewport: {width: 1280, height: 900}});
   await streaming.goto("file://" + path.join(site, "index.html"));
-  await streaming.evaluate(async () => {
+  await streaming.evaluate(async ([program, answer]) => {
     document.querySelector("input[name=output][value=terminal]").checked = true;
     document.querySelector("input[name=input][value=typed]").checked = true;
-    await consoleTest.page.startProgram("knight_tours");
-    consoleTest.page.run.type("8\r");
-  });
+    await consoleTest.page.startProgram(program);
+    consoleTest.page.run.type(answer + "\r");
+  }, [program, answer]);
   const started = performance.now();
   const before = await renderers();
   await streaming.waitForTimeout(1000 - (performance.now() - started));
@@ -218,21 +238,33 @@ if (memoryMinutes > 0) {
   const pageRenderer = busiestRenderer(before, now);
   const first = await memory(pageRenderer, now);
   const samples = [];
-  for (let minute = 1; minute <= memoryMinutes; ++minute) {
-    await streaming.waitForTimeout(60000 * minute + 1000 - (performance.now() - started));
+  const ended = () => streaming.evaluate(() => consoleTest.page.run.status !== null);
+  for (let minute = 1; minute <= minutes && !await ended(); ++minute) {
+    while (performance.now() - started < 60000 * minute + 1000 && !await ended())
+      await streaming.waitForTimeout(1000);
     samples.push(await memory(pageRenderer));
   }
+  if (samples.length === 0)
+    samples.push(await memory(pageRenderer));
   const progress = await streaming.evaluate(() => document.getElementById("progress").textContent);
   const last = samples[samples.length - 1];
   const grown = last.page - first.page;
   const figures = (which) => samples.map((sample) => sample[which].toFixed(0)).join(" ");
   const pane = await streaming.evaluate(() => document.getElementById("pictures-shown").checked ? "open" : "hidden");
-  console.log(`knight_tours 8 into the terminal of the page, its picture pane ${pane}, for ${memoryMinutes} minutes`
+  const took = ((performance.now() - started) / 60000).toFixed(1);
+  console.log(`${program} ${answer} into the terminal of the page, its picture pane ${pane}, for ${took} minutes`
     + ` (${progress})`);
   console.log("  the page's renderer after 1 s " + first.page.toFixed(0) + " MB, then each minute " + figures("page")
     + " MB: grown " + grown.toFixed(0) + " MB (target at most 64) " + (grown <= 64 ? "met" : "NOT MET"));
   console.log("  all renderers (with the browser's own) after 1 s " + first.all.toFixed(0) + " MB, then each minute "
     + figures("all") + " MB");
+  await streaming.close();
+}
+
+if (memoryMinutes > 0) {
+  await page.close();
+  await memoryOver("knight_tours", "8", memoryMinutes);
+  await memoryOver("fibonacci", "32", memoryMinutes);
 }
 
 await browser.close();

@@ -17,6 +17,15 @@
 const labelLongest = 32;
 // The calls open at once at the most: the budget holds fewer of the cheapest call.
 const openMost = 4096;
+// What the stack keeps of each call open, at these places of its eight.
+const stride = 8;
+const inUseAt = 0;
+const firstAt = 1;
+const lastAt = 2;
+const madeAt = 3;
+const valuesAt = 4;
+const wholeAt = 6;
+const foldedAt = 7;
 
 // The calls recorded of a run, numbered in the order they began: each with its caller,
 // its depth, the output operation of its trace line, whether its argument was seen
@@ -124,19 +133,15 @@ export class CallTree {
     this.edgeTo = new Int32Array(128).fill(-1);
     this.edgeCount = new Float64Array(128);
     this.largestArgument = 0;
-    // The calls open: their numbers in the two records (-1 where not recorded), the
-    // count in use at their trace line, their first and last arguments, the run's calls
-    // before them, the calls they made and the values of the first two.
-    this.openWhole = new Int32Array(openMost);
-    this.openFolded = new Int32Array(openMost);
-    this.openInUse = new Int32Array(openMost);
-    this.openFirst = new Int32Array(openMost);
-    this.openLast = new Int32Array(openMost);
-    this.openMade = new Int32Array(openMost);
-    this.openValues = new Int32Array(2 * openMost);
+    // The calls open, eight numbers each (one array, read at a call's every line): the
+    // count in use at their trace line, their first and last arguments, the calls they
+    // made, the values of the first two, and their numbers in the two records (-1
+    // where not recorded).
+    this.stack = new Int32Array(stride * openMost);
     this.open = 0;
-    this.foldAt = -1;  // the open call that stands for those above it in the folded record
+    this.foldAt = -1;  // where the stack keeps the open call that stands for those above it
     this.callCharge = 1;
+    this.oneArgument = true;  // the routine takes one argument: its first is its last
     this.operations = 0;  // the latest trace line's operation
     this.firstValue = null;  // what the first call returned, once it has
     this.result = null;  // the number the result line ends with, once it is written
@@ -178,7 +183,7 @@ export class CallTree {
       this.largestArgument = value;
     this.returnAbove(inUse);
     if (this.calls === 1)
-      this.callCharge = Math.max(1, inUse - this.openInUse[0]);
+      this.callCharge = Math.max(1, inUse - this.stack[inUseAt]);
     this.operations = operation;
     this.begin(memory, at + start.length, end - 2, inUse, value, rank, operation);
   }
@@ -219,54 +224,83 @@ export class CallTree {
   begin(memory, from, end, inUse, value, rank, operation) {
     if (this.open === openMost)
       return;
-    const at = this.open++;
-    const caller = at - 1;
-    if (caller >= 0) {
-      const edge = 2 * this.openLast[caller] + Math.min(this.openMade[caller], 1);
-      this.edgeTo[edge] = value;
-      ++this.edgeCount[edge];
+    const stack = this.stack;
+    const at = stride * this.open++;
+    if (at > 0) {
+      const edge = 2 * stack[at - stride + lastAt] + (stack[at - stride + madeAt] > 0 ? 1 : 0);
+      if (this.edgeCount[edge]++ === 0)
+        this.edgeTo[edge] = value;
     }
+    if (this.foldAt < 0 || this.whole.count < this.whole.limit) {
+      this.record(at, memory, from, end, value, rank, operation);
+    } else {
+      stack[at + wholeAt] = -1;
+      stack[at + foldedAt] = -1;
+    }
+    if (this.calls++ === 0)
+      this.oneArgument = memory.subarray(from, end).indexOf(44) < 0;
+    stack[at + inUseAt] = inUse;
+    stack[at + firstAt] = this.oneArgument ? value : firstArgument(memory, from, end);
+    stack[at + lastAt] = value;
+    stack[at + madeAt] = 0;
+  }
+
+  // The call begun at at of the stack, in the records that have room for it.
+  record(at, memory, from, end, value, rank, operation) {
+    const stack = this.stack;
+    const caller = at - stride;
     const whole = this.whole;
-    this.openWhole[at] = !whole.full && (caller < 0 || this.openWhole[caller] >= 0)
-      ? whole.begin(caller < 0 ? -1 : this.openWhole[caller], at, memory, from, end, value, rank, this.calls, operation) : -1;
-    this.openFolded[at] = this.foldAt < 0 && !this.folded.full
-      ? this.folded.begin(caller < 0 ? -1 : this.openFolded[caller], at, memory, from, end, value, rank, this.calls, operation)
-      : -1;
+    const folded = this.folded;
+    const wholeCaller = caller < 0 ? -1 : stack[caller + wholeAt];
+    stack[at + wholeAt] = whole.count < whole.limit && (caller < 0 || wholeCaller >= 0)
+      ? whole.begin(wholeCaller, at / stride, memory, from, end, value, rank, this.calls, operation) : -1;
+    stack[at + foldedAt] = this.foldAt < 0 && folded.count < folded.limit
+      ? folded.begin(caller < 0 ? -1 : stack[caller + foldedAt], at / stride, memory, from, end, value, rank, this.calls,
+        operation) : -1;
     if (this.foldAt < 0 && rank > 0)
       this.foldAt = at;
-    ++this.calls;
-    this.openInUse[at] = inUse;
-    this.openFirst[at] = firstArgument(memory, from, end);
-    this.openLast[at] = value;
-    this.openMade[at] = 0;
+  }
+
+  // The count in use at the trace line of the latest call open, or -1 where none is.
+  get latestInUse() {
+    return this.open > 0 ? this.stack[stride * (this.open - 1) + inUseAt] : -1;
   }
 
   // The calls that have returned before a call charged to inUse began: those open at a
   // call's charge below it or higher.
   returnAbove(inUse) {
-    while (this.open > 0 && this.openInUse[this.open - 1] > inUse - this.callCharge)
+    const stack = this.stack;
+    const below = inUse - this.callCharge;
+    while (this.open > 0 && stack[stride * (this.open - 1) + inUseAt] > below)
       this.returnLatest();
   }
 
   returnLatest() {
-    const at = --this.open;
-    const made = this.openMade[at];
-    const values = this.openValues;
-    const value = this.routine === null ? 0
-      : this.routine.value(this.openFirst[at], this.openLast[at], made, values[2 * at], values[2 * at + 1]);
-    if (this.openWhole[at] >= 0)
-      this.whole.returnOf(this.openWhole[at], value, this.calls, this.operations);
-    if (this.openFolded[at] >= 0)
-      this.folded.returnOf(this.openFolded[at], value, this.calls, this.operations);
-    if (this.foldAt === at)
-      this.foldAt = -1;
+    const stack = this.stack;
+    const at = stride * --this.open;
+    const routine = this.routine;
+    const value = routine === null ? 0 : routine.value(stack[at + firstAt], stack[at + lastAt], stack[at + madeAt],
+      stack[at + valuesAt], stack[at + valuesAt + 1]);
+    if ((stack[at + wholeAt] & stack[at + foldedAt]) >= 0)
+      this.recordReturn(at, value);
     if (at === 0) {
       this.firstValue = value;
-    } else {
-      const made = this.openMade[at - 1]++;
-      if (made < 2)
-        values[2 * (at - 1) + made] = value;
+      return;
     }
+    const made = stack[at - stride + madeAt]++;
+    if (made < 2)
+      stack[at - stride + valuesAt + made] = value;
+  }
+
+  // The return of a call recorded, whole or folded, kept at at.
+  recordReturn(at, value) {
+    const stack = this.stack;
+    if (stack[at + wholeAt] >= 0)
+      this.whole.returnOf(stack[at + wholeAt], value, this.calls, this.operations);
+    if (stack[at + foldedAt] >= 0)
+      this.folded.returnOf(stack[at + foldedAt], value, this.calls, this.operations);
+    if (this.foldAt === at)
+      this.foldAt = -1;
   }
 
   // The run has ended with status: on 0 every call open returns; on 202 the call that
@@ -279,20 +313,23 @@ export class CallTree {
     } else if (status === 202 && this.routine !== null && this.calls > 0) {
       // The refused call's count lacks its own frame: a call still open above its caller
       // stands at that count or higher.
-      while (this.open > 0 && this.openInUse[this.open - 1] >= this.lastInUse)
+      while (this.open > 0 && this.latestInUse >= this.lastInUse)
         this.returnLatest();
-      const at = this.open - 1;
-      if (at < 0)
+      if (this.open === 0)
         return;
-      this.charges = Array.from(this.openInUse.subarray(0, this.open), (inUse, i) => inUse - (i > 0 ? this.openInUse[i - 1] : 0));
-      this.charges.push(this.lastInUse - this.openInUse[at]);
-      const argument = this.routine.next(this.openLast[at], this.openMade[at]);
+      const stack = this.stack;
+      const at = stride * (this.open - 1);
+      this.charges = [];
+      for (let call = 0; call <= at; call += stride)
+        this.charges.push(stack[call + inUseAt] - (call > 0 ? stack[call - stride + inUseAt] : 0));
+      this.charges.push(this.lastInUse - stack[at + inUseAt]);
+      const argument = this.routine.next(stack[at + lastAt], stack[at + madeAt]);
       const callerOf = (record, node) => node < 0 ? "" : record.label(node);
-      const callerLabel = callerOf(this.whole, this.openWhole[at]) || callerOf(this.folded, this.openFolded[at]);
+      const callerLabel = callerOf(this.whole, stack[at + wholeAt]) || callerOf(this.folded, stack[at + foldedAt]);
       if (callerLabel === "")
         return;
       this.refused = {label: callerLabel.replace(/\d+\)$/, argument + ")"), inUse: this.lastInUse,
-        callerLabel, wholeCaller: this.openWhole[at], foldedCaller: this.openFolded[at]};
+        callerLabel, wholeCaller: stack[at + wholeAt], foldedCaller: stack[at + foldedAt]};
     }
   }
 

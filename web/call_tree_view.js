@@ -26,6 +26,8 @@ export class CallTreeView {
     this.firstStep = firstStep;
     this.timer = null;
     this.zoom = 1;
+    this.scrollFrame = 0;
+    this.scrollingTo = null;
     box.replaceChildren();
     this.heading = box.appendChild(htmlElement("h3"));
     this.summary = htmlElement("p", {class: "picture-summary"});
@@ -168,6 +170,7 @@ export class CallTreeView {
   stop() {
     this.pause();
     clearTimeout(this.drawingOn);
+    cancelAnimationFrame(this.scrollFrame);
   }
 
   endWith(status) {
@@ -259,8 +262,19 @@ export class CallTreeView {
       ? words.foldedCall(record.label(node), record.size[node]) : record.label(node);
   }
 
-  // The frame follows the call shown, down and across, at the zoom shown.
+  // The frame follows the call shown, down and across, at the zoom shown: in the next
+  // frame, once, where the browser lays the page out anyway (reading the frame's size
+  // now would lay it out at every step).
   scrollTo(group) {
+    this.scrollingTo = group;
+    if (this.scrollFrame === 0)
+      this.scrollFrame = requestAnimationFrame(() => {
+        this.scrollFrame = 0;
+        this.scrollNow(this.scrollingTo);
+      });
+  }
+
+  scrollNow(group) {
     const row = rowHeight * this.zoom;
     const top = group.row * row;
     if (top < this.frame.scrollTop || top + row > this.frame.scrollTop + this.frame.clientHeight)

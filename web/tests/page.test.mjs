@@ -1112,9 +1112,9 @@ describe("the pictures", () => {
     assert.deepEqual(await page.$$eval(".call-tree g.call.returned", (calls) => calls.length), 0);
     assert.equal(await page.textContent(".step-text"), "Step 1,133 of 1,133: X_NA_N(2, 2) is called, 1,133 calls open");
     // The frame follows the call shown across too: at the first step, back at the left.
-    assert.ok(await inView(page), "the last call is in the frame");
+    assert.ok(await until(page, () => inView(page), (shown) => shown, 5).catch(() => false), "the last call is in the frame");
     await page.getByRole("button", {name: "First", exact: true}).click();
-    assert.ok(await inView(page), "the first call is in the frame");
+    assert.ok(await until(page, () => inView(page), (shown) => shown, 5).catch(() => false), "the first call is in the frame");
   });
 
   test("fibonacci 3173: 1,586 calls open at the 202, the call shown in the frame down and across, zoomed too", async () => {
@@ -1123,15 +1123,15 @@ describe("the pictures", () => {
       (labels) => labels.length === 1);
     assert.deepEqual(await page.$$eval(".call-tree g.call.refused", (calls) => calls.map((call) => call.dataset.label)), ["Fib(1)"]);
     assert.match(await page.textContent(".refused-call"), /^Fib\(1\), called by Fib\(3\), was refused by its guard with 15,868 bytes/);
-    assert.ok(await inView(page), "the last call is in the frame");
+    assert.ok(await until(page, () => inView(page), (shown) => shown, 5).catch(() => false), "the last call is in the frame");
     await page.getByRole("button", {name: "Zoom out", exact: true}).click();
-    assert.ok(await inView(page), "the last call is in the frame zoomed out");
+    assert.ok(await until(page, () => inView(page), (shown) => shown, 5).catch(() => false), "the last call is in the frame zoomed out");
     for (let i = 0; i < 3; ++i)
       await page.getByRole("button", {name: "Zoom in", exact: true}).click();
-    assert.ok(await inView(page), "the last call is in the frame zoomed in");
+    assert.ok(await until(page, () => inView(page), (shown) => shown, 5).catch(() => false), "the last call is in the frame zoomed in");
     await page.focus(".tree-frame");
     await page.keyboard.press("Home");
-    assert.ok(await inView(page), "the first call is in the frame");
+    assert.ok(await until(page, () => inView(page), (shown) => shown, 5).catch(() => false), "the first call is in the frame");
   });
 
   test("fibonacci 6: each picture saved as SVG and as PNG, with its title and the run's answers", async () => {
