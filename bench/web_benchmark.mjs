@@ -17,7 +17,7 @@
 //   5. where the page's time goes in one profiled run of size 6 with its output as a
 //      file: WebAssembly, JavaScript and the rest;
 //   6. the page's memory (its renderer process, resident) after M minutes of size 8,
-//      and of fibonacci 32 (or its whole run, if shorter), into the terminal with the
+//      and of fibonacci 32 run again each time it ends, into the terminal with the
 //      picture pane open, against its memory after the first second (target: at most
 //      64 MB more); all of the browser's renderers beside it.
 // --panes-only measures 4 and 6 alone.
@@ -219,17 +219,31 @@ async function memory(pageRenderer, all) {
   return {page: all.find(({id}) => id === pageRenderer)?.megabytes ?? NaN, all: all.reduce((sum, r) => sum + r.megabytes, 0)};
 }
 
-// A run into a page of its own, in a renderer of its own, with the pane open: the page's
-// renderer's memory after its first second, then each minute for minutes, or until
-// the run ends.
+// A run into a page of its own, in a renderer of its own, with the pane open, started
+// again each time it ends: the page's renderer's memory after its first second, then
+// each minute for minutes.
 async function memoryOver(program, answer, minutes) {
   const streaming = await browser.newPage({viewport: {width: 1280, height: 900}});
   await streaming.goto("file://" + path.join(site, "index.html"));
-  await streaming.evaluate(async ([program, answer]) => {
+  await streaming.evaluate(([program, answer]) => {
     document.querySelector("input[name=output][value=terminal]").checked = true;
     document.querySelector("input[name=input][value=typed]").checked = true;
-    await consoleTest.page.startProgram(program);
-    consoleTest.page.run.type(answer + "\r");
+    window.runsEnded = 0;
+    (async () => {
+      for (;;) {
+        await consoleTest.page.startProgram(program);
+        const current = consoleTest.page.run;
+        current.type(answer + "\r");
+        await new Promise((resolve) => {
+          const told = current.onExit;
+          current.onExit = (status) => {
+              told(status);
+              resolve();
+          };
+        });
+        ++window.runsEnded;
+      }
+    })();
   }, [program, answer]);
   const started = performance.now();
   const before = await renderers();
@@ -238,21 +252,18 @@ async function memoryOver(program, answer, minutes) {
   const pageRenderer = busiestRenderer(before, now);
   const first = await memory(pageRenderer, now);
   const samples = [];
-  const ended = () => streaming.evaluate(() => consoleTest.page.run.status !== null);
-  for (let minute = 1; minute <= minutes && !await ended(); ++minute) {
-    while (performance.now() - started < 60000 * minute + 1000 && !await ended())
-      await streaming.waitForTimeout(1000);
+  for (let minute = 1; minute <= minutes; ++minute) {
+    await streaming.waitForTimeout(60000 * minute + 1000 - (performance.now() - started));
     samples.push(await memory(pageRenderer));
   }
-  if (samples.length === 0)
-    samples.push(await memory(pageRenderer));
-  const progress = await streaming.evaluate(() => document.getElementById("progress").textContent);
+  const runsEnded = await streaming.evaluate(() => window.runsEnded);
+  const progress = (runsEnded > 0 ? runsEnded + " runs ended, the latest: " : "")
+    + await streaming.evaluate(() => document.getElementById("progress").textContent);
   const last = samples[samples.length - 1];
   const grown = last.page - first.page;
   const figures = (which) => samples.map((sample) => sample[which].toFixed(0)).join(" ");
   const pane = await streaming.evaluate(() => document.getElementById("pictures-shown").checked ? "open" : "hidden");
-  const took = ((performance.now() - started) / 60000).toFixed(1);
-  console.log(`${program} ${answer} into the terminal of the page, its picture pane ${pane}, for ${took} minutes`
+  console.log(`${program} ${answer} into the terminal of the page, its picture pane ${pane}, for ${minutes} minutes`
     + ` (${progress})`);
   console.log("  the page's renderer after 1 s " + first.page.toFixed(0) + " MB, then each minute " + figures("page")
     + " MB: grown " + grown.toFixed(0) + " MB (target at most 64) " + (grown <= 64 ? "met" : "NOT MET"));

@@ -139,6 +139,7 @@ export class CallTree {
     // where not recorded).
     this.stack = new Int32Array(stride * openMost);
     this.open = 0;
+    this.deepest = 0;  // the most calls open at once
     this.foldAt = -1;  // where the stack keeps the open call that stands for those above it
     this.callCharge = 1;
     this.oneArgument = true;  // the routine takes one argument: its first is its last
@@ -226,6 +227,8 @@ export class CallTree {
       return;
     const stack = this.stack;
     const at = stride * this.open++;
+    if (this.open > this.deepest)
+      this.deepest = this.open;
     if (at > 0) {
       const edge = 2 * stack[at - stride + lastAt] + (stack[at - stride + madeAt] > 0 ? 1 : 0);
       if (this.edgeCount[edge]++ === 0)

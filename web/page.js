@@ -148,7 +148,27 @@ narrowScreen.addEventListener("change", () => foldList(run !== null));
 export let run = null;
 let progressTimer = null;
 const pictures = new Pictures(element("pictures"), element("pictures-shown"), (step) => stepShown(step),
-  () => ({name: run?.name ?? "", answers: run === null ? [] : linesOfRun(run) ?? []}));
+  () => ({name: run?.name ?? "", answers: run === null ? [] : linesOfRun(run) ?? []}), runBeside);
+
+// A second run that the pictures draw beside the one shown: its answers given as a file,
+// its output a console's, passed on a line at a time and taken by none.
+function runBeside(name, answers, watcher) {
+  const beside = new ConsoleRun({name, terminal: null, answers, outputAsFile: false, outputIsDevice: true,
+    digest: digests[name] ?? null, watcher});
+  (async () => {
+    try {
+      await beside.start();
+    } catch {
+      beside.exit(70);
+      return;
+    }
+    while (beside.status === null && !beside.stopped) {
+      await beside.nextChange(100);
+      beside.takeOutput();
+    }
+  })();
+  return beside;
+}
 export const traceMark = new TerminalMark(terminal);
 let stepOfLink = null;  // the step of the calls shown, which the run's link keeps
 

@@ -8,7 +8,9 @@ import {ArgumentGraphView} from "./argument_graph.js";
 import {BudgetMapView} from "./budget_map.js";
 import {ByteRows, ByteRowsView} from "./byte_rows.js";
 import {CallTree} from "./call_tree.js";
+import {catalog} from "./catalog.js";
 import {CallTreeView} from "./call_tree_view.js";
+import {CompareView} from "./compare_runs.js";
 import {htmlElement} from "./helpers.js";
 import {savePicture} from "./picture_file.js";
 import {routines} from "./returns.js";
@@ -78,8 +80,12 @@ export class Pictures {
   // stepped(step): a step of the calls shown by the learner (CallTreeView's), or null.
   // runShown(): the program of the run drawn and the lines it was answered, which a
   // picture saved as a file names.
-  constructor(pane, shownSwitch, stepped = () => {}, runShown = () => ({name: "", answers: []})) {
+  // runBeside(name, answers, watcher): starts a second run, its answers as bytes, its
+  // output kept for none, drawn by watcher: the run (console.js's).
+  constructor(pane, shownSwitch, stepped = () => {}, runShown = () => ({name: "", answers: []}), runBeside = null) {
     this.pane = pane;
+    this.runBeside = runBeside;
+    this.status = null;
     this.stepped = stepped;
     this.runShown = runShown;
     this.saveRows = [];
@@ -158,6 +164,10 @@ export class Pictures {
       this.views = [plotView, new CallTreeView(box(), tree, kind, stepped, firstStep), new BudgetMapView(box(), tree, plot)];
       if (kind === "tree")
         this.views.push(new ArgumentGraphView(box(), tree));
+      if (this.runBeside !== null) {
+        const first = {name: program.name, plot, tree, status: () => this.status};
+        this.views.push(new CompareView(box(), first, this.runShown, (name, answers) => this.startBeside(name, answers)));
+      }
     }
     this.saveRows = [...body.children].map((picture, i) => this.offerSaving(picture, i + 1));
     this.watcher = watcher;
@@ -198,12 +208,22 @@ export class Pictures {
       view.draw();
   }
 
+  // A second run beside the one shown, its answers a line each: what it is drawn from,
+  // and the run.
+  startBeside(name, answers) {
+    const plot = new StackPlot();
+    const tree = new CallTree(catalog.find((program) => program.name === name).reads, routines.get(name) ?? null);
+    const bytes = new TextEncoder().encode(answers.map((answer) => answer + "\r\n").join(""));
+    return {plot, tree, run: this.runBeside(name, bytes, new RecursionWatch(plot, tree))};
+  }
+
   // The run has ended with status: drawn once more, and no longer while nothing comes.
   ended(status) {
     if (this.watcher === null)
       return;
     clearInterval(this.timer);
     this.timer = null;
+    this.status = status;
     for (const view of this.views)
       view.endWith?.(status);
     this.draw();
@@ -213,6 +233,7 @@ export class Pictures {
   drop() {
     clearInterval(this.timer);
     this.timer = null;
+    this.status = null;
     for (const view of this.views)
       view.stop?.();
     this.views = [];

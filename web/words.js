@@ -145,6 +145,22 @@ export const pageWords = {
     mapEach: "Bytes each",
     mapBytes: "Bytes in all",
     mapRefused: "the refused call, before its frame",
+    compareHeading: "Beside another run",
+    compareOffer: "Run a second program beside this one, to compare how deep their calls go and how much of the "
+      + "budget they take.",
+    compareStart: (name, answers) => "Run " + name + " " + answers + " beside it",
+    compareLabel: "The budget in use of both runs, to one scale, and the deepest chain of calls of each",
+    compareTable: "The two runs as a table",
+    compareScale: (top, operations) => "0 to " + number(top) + " bytes; output operations 1 to " + number(operations),
+    compareDeepest: (name, deepest) => name + ": " + number(deepest) + (deepest === 1 ? " call" : " calls") + " deep",
+    compareSummary: (first, firstAnswers, firstDeepest, second, secondAnswers, secondDeepest, status) => first + " "
+      + firstAnswers + " goes " + number(firstDeepest) + (firstDeepest === 1 ? " call" : " calls") + " deep, "
+      + "and " + second + " " + secondAnswers + " goes " + number(secondDeepest) + (secondDeepest === 1 ? " call" : " calls")
+      + " deep" + (status === null ? " so far" : ", ending with status " + status) + ".",
+    compareCalls: "Calls",
+    compareDeepestTitle: "Calls open at the most",
+    compareMost: "Most bytes in use",
+    compareStatus: "Status",
     graphHeading: "The calls by argument",
     graphSummary: (drawn, calls) => number(calls) + (calls === 1 ? " call" : " calls") + " with " + number(drawn)
       + inEnglish(drawn, {one: " argument", other: " arguments"}) + ": every call of an argument makes the same calls, "
@@ -361,6 +377,22 @@ export const pageWords = {
     mapEach: "Bajtů na volání",
     mapBytes: "Bajtů celkem",
     mapRefused: "odmítnuté volání bez rámce",
+    compareHeading: "Vedle jiného běhu",
+    compareOffer: "Vedle tohoto běhu můžete spustit druhý program a\u00a0porovnat, jak hluboko jdou jejich volání "
+      + "a\u00a0kolik rozpočtu zaberou.",
+    compareStart: (name, answers) => "Spustit vedle " + name + " " + answers,
+    compareLabel: "Využití zásobníku obou běhů ve stejném měřítku a\u00a0nejhlubší řetězec volání každého z\u00a0nich",
+    compareTable: "Oba běhy jako tabulka",
+    compareScale: (top, operations) => "0\u00a0až " + number(top) + " bajtů; výstupní operace 1\u00a0až " + number(operations),
+    compareDeepest: (name, deepest) => name + ": hloubka " + number(deepest),
+    compareSummary: (first, firstAnswers, firstDeepest, second, secondAnswers, secondDeepest, status) => first + " "
+      + firstAnswers + " jde do hloubky " + number(firstDeepest) + ", " + second + " " + secondAnswers
+      + " do hloubky " + number(secondDeepest) + (status === null ? " (zatím)" : " a\u00a0skončil s\u00a0kódem " + status)
+      + ".",
+    compareCalls: "Volání",
+    compareDeepestTitle: "Nejvíce otevřených volání",
+    compareMost: "Nejvíce využitých bajtů",
+    compareStatus: "Návratový kód",
     graphHeading: "Volání podle argumentů",
     graphSummary: (drawn, calls) => "Volání: " + number(calls) + ", argumentů: " + number(drawn)
       + "; každé volání s\u00a0týmž argumentem vyvolá tatáž volání, která jsou zde nakreslena jednou, "

@@ -1161,6 +1161,31 @@ describe("the pictures", () => {
     }
   });
 
+  test("two real runs on one budget axis: power_linear beside power_halving, fibonacci 10 beside 6", async () => {
+    // The most in use by the programs' charges: the main block's 2 bytes and, down the
+    // deepest chain, 14 bytes a call of power_linear, 18 of power_halving; fibonacci's
+    // first call 10 and each call for N - 1 under it 14 (its caller's value pending).
+    const fibonacciMost = (n) => 2 + 10 + 14 * (n - 2);
+    const cases = [
+      ["power_linear", ["2", "10"], "Run power_halving 2, 10 beside it", [
+        ["power_linear 2, 10", "10", "10", String(2 + 14 * 10), "0"], ["power_halving 2, 10", "5", "5", String(2 + 18 * 5), "0"]]],
+      ["fibonacci", ["10"], "Run fibonacci 6 beside it", [
+        ["fibonacci 10", "109", "9", String(fibonacciMost(10)), "0"], ["fibonacci 6", "15", "5", String(fibonacciMost(6)), "0"]]],
+    ];
+    for (const [program, answers, start, rows] of cases) {
+      const page = await runTyped(program, answers);
+      const beside = page.locator(".picture:last-child");
+      if (program === "fibonacci")
+        await beside.locator("input[type=number]").fill("6");
+      await beside.getByRole("button", {name: start, exact: true}).click();
+      await until(page, () => beside.locator(".picture-summary").textContent(), (text) => text.includes("ending with status 0"));
+      await beside.locator("summary").click();
+      assert.deepEqual(await beside.locator("tr + tr").evaluateAll((found) => found.map((row) =>
+        [...row.cells].map((cell) => cell.textContent))), rows, program);
+      assert.equal(await beside.locator(".compare-line").count(), 2);
+    }
+  });
+
   test("power_linear 2 and 10: a chain of ten calls, each made by the one before", async () => {
     const page = await runTyped("power_linear", ["2", "10"]);
     const expected = [];

@@ -44,7 +44,8 @@ const unbounded = {
   tourCaption: [big], notATour: [big, "tah 3 není v\u00a0rohu"], moreInRow: [big],
   callShown: [big, big, "Fib(3)", big, true], returnShown: [big, big, "Fib(3)", 2, big],
   foldedCallShown: [big, big, "Fib(3)", big], foldedSummary: [big, big], foldedCall: ["Fib(3)", big],
-  refusedCall: ["Fib(1)", "Fib(3)", big], graphSummary: [big, big], mapSummary: [big, big, big, big], plotFileNotes: [big, big],
+  refusedCall: ["Fib(1)", "Fib(3)", big], graphSummary: [big, big], mapSummary: [big, big, big, big], plotFileNotes: [big, big], compareScale: [big, big],
+  compareSummary: ["fibonacci", "25", big, "fibonacci", "20", big, 0], compareDeepest: ["fibonacci", big],
 };
 
 test("no number of five digits or more ungrouped, in the texts or where a count grows", () => {
