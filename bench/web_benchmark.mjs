@@ -3,6 +3,7 @@
 // side in one run, in headless Chromium:
 //
 //   node bench/web_benchmark.mjs SITE LINUX_PROGRAMS [--runs N] [--memory-minutes M] [--panes-only]
+//     [--memory-of PROGRAM]
 //
 //   1. knight_tours, size 6 whole, and fibonacci 25, each with its output taken as a
 //      file inside the page, against the Linux build writing into a pipe that cat
@@ -20,7 +21,7 @@
 //      and of fibonacci 32 run again each time it ends, into the terminal with the
 //      picture pane open, against its memory after the first second (target: at most
 //      64 MB more); all of the browser's renderers beside it.
-// --panes-only measures 4 and 6 alone.
+// --panes-only measures 4 and 6 alone; --memory-of PROGRAM measures 6 for one of the two.
 // The runs of a pair alternate, N of each (5 by default); each figure is the median. A
 // page's run counts from its start (the module made anew, the answer given) to its end
 // with all of its output drawn; a Linux run, from the start of its process to its end.
@@ -38,6 +39,7 @@ const option = (name, fallback) => {
 const runs = option("--runs", 5);
 const memoryMinutes = option("--memory-minutes", 10);
 const panesOnly = process.argv.includes("--panes-only");
+const memoryOf = process.argv.includes("--memory-of") ? process.argv[process.argv.indexOf("--memory-of") + 1] : null;
 for (const needed of [path.join(site, "index.html"), path.join(linux, "knight_tours")]) {
   if (!fs.existsSync(needed)) {
     process.stderr.write("usage: web_benchmark.mjs SITE LINUX_PROGRAMS (" + needed + " is missing)\n");
@@ -274,8 +276,10 @@ async function memoryOver(program, answer, minutes) {
 
 if (memoryMinutes > 0) {
   await page.close();
-  await memoryOver("knight_tours", "8", memoryMinutes);
-  await memoryOver("fibonacci", "32", memoryMinutes);
+  for (const [program, answer] of [["knight_tours", "8"], ["fibonacci", "32"]]) {
+    if (memoryOf === null || memoryOf === program)
+      await memoryOver(program, answer, memoryMinutes);
+  }
 }
 
 await browser.close();
