@@ -362,7 +362,9 @@ export class CallTreeView {
     if (this.drawn === record.count && caller >= 0 && this.refusedGroup === null)
       this.drawRefused(caller);
     this.layOut(this.rowsLaidOut);
-    if (this.firstStep !== null && (this.firstStep < this.stepsDrawn || tree.ended)) {
+    // The step a link names is of the run as it ended, whole or folded: it is shown once
+    // the run has ended and the step is drawn.
+    if (this.firstStep !== null && tree.ended && (this.firstStep < this.stepsDrawn || this.drawn === record.count)) {
       const wanted = this.firstStep;
       this.firstStep = null;
       this.goTo(wanted);

@@ -1050,12 +1050,22 @@ describe("the pictures", () => {
     assert.equal(await page.$$eval(".argument-graph .graph-node", (nodes) => nodes.length), 20);
   });
 
-  test("fibonacci 25: 150,049 calls, folded, the first call's value the result line's", async () => {
-    const page = await runTyped("fibonacci", ["25"]);
-    assert.match(await page.textContent(".picture:nth-child(2) .picture-summary"), /^150,049 calls, folded into \d+:/);
-    assert.match(await page.textContent(".step-text"), /: Fib\(25\) returns 75025, 0 calls open$/);
-    assert.match(await screen(page), /^25\. clen Fibonacciho posloupnosti = 75025$/m);
-  });
+  for (const [n, calls, value] of [[25, "150,049", 75025], [32, "4,356,617", 2178309]]) {
+    test("fibonacci " + n + ": " + calls + " calls, folded, the first call's value the result line's", async () => {
+      const page = await runTyped("fibonacci", [String(n)]);
+      assert.match(await page.textContent(".picture:nth-child(2) .picture-summary"), new RegExp("^" + calls + " calls, folded into \\d+:"));
+      assert.match(await page.textContent(".step-text"), new RegExp(": Fib\\(" + n + "\\) returns " + value + ", 0 calls open$"));
+      assert.match(await screen(page), new RegExp("^" + n + "\\. clen Fibonacciho posloupnosti = " + value + "$", "m"));
+      // The link of a step of the folded tree opens on that step.
+      await page.getByRole("button", {name: "First", exact: true}).click();
+      await page.getByRole("button", {name: "Forward", exact: true}).click();
+      const link = await page.inputValue("#run-link");
+      assert.match(link, new RegExp("#en/fibonacci/" + n + "/step=2$"));
+      const opened = await open("fibonacci", {}, async () => {}, () => link);
+      await until(opened, () => opened.textContent(".step-text").catch(() => ""), (text) => text.startsWith("Step 2 of "));
+      assert.match(await opened.textContent(".step-text"), new RegExp("^Step 2 of \\d+: Fib\\(" + (n - 2) + "\\) is called"));
+    });
+  }
 
   // The plot's points, as bytes in use: the budget is its height when the run comes
   // near it.
