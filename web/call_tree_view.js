@@ -91,6 +91,7 @@ export class CallTreeView {
     this.refusedText.hidden = true;
     this.svg.replaceChildren();
     this.svg.classList.toggle("folded", this.folded);
+    this.frame.setAttribute("aria-label", this.folded ? words.foldedFrame : words.treeFrame);
   }
 
   // The words that do not change while the run goes.

@@ -168,14 +168,14 @@ export const pageWords = {
     graphList: "The calls from one argument to another as a table",
     graphFrame: "The calls by argument, drawn; the table below gives them",
     graphCaption: "The calls from one argument to another",
-    graphFrom: "From",
-    graphTo: "To",
+    graphFrom: "From argument",
+    graphTo: "To argument",
     foldedCall: (label, calls) => label + " again: " + number(calls) + (calls === 1 ? " call" : " calls"),
     foldedCallShown: (step, steps, label, open) => "Step " + number(step) + " of " + number(steps) + ": " + label
       + " is called again, its calls folded, " + number(open) + (open === 1 ? " call" : " calls") + " open",
     foldedSummary: (calls, drawn) => number(calls) + " calls, folded into " + number(drawn)
       + ": a call of an argument seen before stands for all the calls it made, and opens, on a click or Enter, "
-      + "into the calls of the first.",
+      + "into a copy of what the first call of that argument made.",
     foldedFrame: "The calls drawn, folded; the arrow keys step through them, Home and End go to the first step and "
       + "the last, Enter opens or closes a folded call",
     listedRefused: ": refused by its guard (status 202)",
@@ -371,7 +371,7 @@ export const pageWords = {
     mapSummary: (open, total, limit, budget) => "Otevřená volání: " + number(open)
       + ", každé jako obdélník bajtů, které mu byly účtovány (první i\u00a0s\u00a0bajty hlavního bloku), a\u00a0na konci "
       + "odmítnuté volání bez svého rámce: " + number(total) + " bajtů z\u00a0" + number(budget)
-      + ", přičemž volání se svým rámcem nesmí překročit " + number(limit) + "; šedý zbytek je rezerva knihovny.",
+      + ", přičemž volání se svým rámcem nesmí překročit " + number(limit) + "; zvýrazněný zbytek je rezerva knihovny.",
     mapTable: "Účtované bajty jako tabulka",
     mapCalls: "Volání",
     mapEach: "Bajtů na volání",
@@ -386,8 +386,8 @@ export const pageWords = {
     compareScale: (top, operations) => "0\u00a0až " + number(top) + " bajtů; výstupní operace 1\u00a0až " + number(operations),
     compareDeepest: (name, deepest) => name + ": hloubka " + number(deepest),
     compareSummary: (first, firstAnswers, firstDeepest, second, secondAnswers, secondDeepest, status) => first + " "
-      + firstAnswers + " jde do hloubky " + number(firstDeepest) + ", " + second + " " + secondAnswers
-      + " do hloubky " + number(secondDeepest) + (status === null ? " (zatím)" : " a\u00a0skončil s\u00a0kódem " + status)
+      + firstAnswers + " jde do hloubky " + number(firstDeepest) + " volání, " + second + " " + secondAnswers
+      + " do hloubky " + number(secondDeepest) + " volání" + (status === null ? " (zatím)" : " a\u00a0skončil s\u00a0kódem " + status)
       + ".",
     compareCalls: "Volání",
     compareDeepestTitle: "Nejvíce otevřených volání",
@@ -400,14 +400,14 @@ export const pageWords = {
     graphList: "Volání mezi argumenty jako tabulka",
     graphFrame: "Nakreslená volání podle argumentů; tabulka níže je uvádí",
     graphCaption: "Počet volání z\u00a0jednoho argumentu do druhého",
-    graphFrom: "Z",
-    graphTo: "Do",
+    graphFrom: "Z\u00a0argumentu",
+    graphTo: "Do argumentu",
     foldedCall: (label, calls) => label + " znovu: " + number(calls) + " volání",
     foldedCallShown: (step, steps, label, open) => "Krok " + number(step) + " z\u00a0" + number(steps)
       + ": znovu volání " + label + ", jeho volání jsou složená, otevřená volání: " + number(open),
     foldedSummary: (calls, drawn) => "Volání: " + number(calls) + ", složená do " + number(drawn)
-      + ": volání s\u00a0argumentem, který už byl, zastupuje všechna volání, která vyvolalo, a\u00a0po kliknutí nebo "
-      + "klávese Enter se rozbalí do volání prvního z\u00a0nich.",
+      + ": volání s\u00a0argumentem, který už byl, zastupuje všechna volání, která vyvolalo; po kliknutí nebo stisku "
+      + "klávesy Enter se rozbalí na kopii toho, co vyvolalo první volání s\u00a0tímto argumentem.",
     foldedFrame: "Nakreslená volání, složená; šipkami je můžete procházet krok za krokem, klávesy Home a\u00a0End "
       + "skočí na první a\u00a0poslední krok, Enter složené volání rozbalí nebo složí",
     listedRefused: ": odmítnuto kontrolou zásobníku (kód 202)",

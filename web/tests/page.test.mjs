@@ -1019,7 +1019,7 @@ describe("the pictures", () => {
     call(20, 0);
     assert.equal(await page.textContent(".picture:nth-child(2) .picture-summary"), "13,529 calls, folded into "
       + expected.length + ": a call of an argument seen before stands for all the calls it made, and opens, on a click "
-      + "or Enter, into the calls of the first.");
+      + "or Enter, into a copy of what the first call of that argument made.");
     assert.deepEqual(await drawnRows(page), expected);
     assert.equal(await page.textContent(".step-text"), "Step " + 2 * expected.length + " of " + 2 * expected.length
       + ": Fib(20) returns 6765, 0 calls open");
