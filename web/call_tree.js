@@ -326,13 +326,18 @@ export class CallTree {
       for (let call = 0; call <= at; call += stride)
         this.charges.push(stack[call + inUseAt] - (call > 0 ? stack[call - stride + inUseAt] : 0));
       this.charges.push(this.lastInUse - stack[at + inUseAt]);
-      const argument = this.routine.next(stack[at + lastAt], stack[at + madeAt]);
-      const callerOf = (record, node) => node < 0 ? "" : record.label(node);
-      const callerLabel = callerOf(this.whole, stack[at + wholeAt]) || callerOf(this.folded, stack[at + foldedAt]);
-      if (callerLabel === "")
-        return;
-      this.refused = {label: callerLabel.replace(/\d+\)$/, argument + ")"), inUse: this.lastInUse,
-        callerLabel, wholeCaller: stack[at + wholeAt], foldedCaller: stack[at + foldedAt]};
+      // The labels as the trace lines write them, the routine's name from the first.
+      const first = this.whole.label(0);
+      const name = first.slice(0, first.indexOf("(") + 1);
+      const labelOf = (x, n) => name + (this.oneArgument ? n : x + ", " + n) + ")";
+      // The innermost call open that the folded record has: the refused call is drawn
+      // under it where its caller is inside a fold.
+      let ancestor = at;
+      while (ancestor > 0 && stack[ancestor + foldedAt] < 0)
+        ancestor -= stride;
+      this.refused = {label: labelOf(stack[at + firstAt], this.routine.next(stack[at + lastAt], stack[at + madeAt])),
+        inUse: this.lastInUse, callerLabel: labelOf(stack[at + firstAt], stack[at + lastAt]),
+        wholeCaller: stack[at + wholeAt], foldedCaller: stack[ancestor + foldedAt]};
     }
   }
 

@@ -1196,6 +1196,24 @@ describe("the pictures", () => {
     }
   });
 
+  test("fibonacci 3130: 244,336 calls, the call refused inside a fold drawn under the call that stands for its caller", async () => {
+    const page = await runTyped("fibonacci", ["3130"]);
+    assert.equal(await statusOf(page), 202);
+    // Fib(3)'s second call, Fib(2), finds 15,864 bytes in use, 520 free: too few for its frame.
+    assert.equal(await page.textContent(".refused-call"), "Fib(2), called by Fib(3), was refused by its guard with 15,864 bytes "
+      + "of the budget in use: its frame would have passed the guard's limit, so the run ended with status 202.");
+    const [refused, under] = await page.evaluate(() => {
+      const rows = [...document.querySelectorAll(".call-tree g.call")].sort((a, b) => a.row - b.row);
+      const at = rows.findIndex((row) => row.classList.contains("refused"));
+      let caller = at - 1;
+      while (Number(rows[caller].dataset.depth) >= Number(rows[at].dataset.depth))
+        --caller;
+      return [Number(rows[at].dataset.depth), {depth: Number(rows[caller].dataset.depth), folded: rows[caller].classList.contains("repeated"),
+        open: rows[caller].classList.contains("open")}];
+    });
+    assert.deepEqual(under, {depth: refused - 1, folded: true, open: true}, "drawn under an open call that stands for others");
+  });
+
   test("power_linear 2 and 10: a chain of ten calls, each made by the one before", async () => {
     const page = await runTyped("power_linear", ["2", "10"]);
     const expected = [];

@@ -231,4 +231,23 @@ describe("the call a guard refused", () => {
     assert.equal(tree.refused.foldedCaller, 1);
     assert.equal(stepsOf(tree.folded).at(-1), "Fib(5)=5");
   });
+
+  test("fibonacci: a call refused inside a fold is drawn under the call that stands for its caller", () => {
+    // Fib(9), its first call Fib(7) whole, then Fib(8): its first call Fib(6) is a call
+    // of an argument seen before, and inside it Fib(4)'s second call, Fib(3), is refused.
+    const lines = fibonacciTrace(9);
+    const fold = lines.findIndex((line, i) => i > 1 && line.caller > 0 && line.text.includes("Fib(6)")
+      && lines[line.caller].text.includes("Fib(8)"));
+    const caller = lines.findIndex((line, i) => i > fold && line.text.includes("Fib(4)"));
+    const refusedAt = lines.findIndex((line, i) => i > caller && line.caller === caller && line.text.includes("Fib(3)"));
+    const kept = lines.slice(0, refusedAt);
+    kept.push({text: "Runtime error 202 at 0000:0000\r\n", inUse: lines[refusedAt].inUse - 4});
+    const tree = treeOf(kept, 2000, "fibonacci");
+    tree.endWith(202);
+    assert.equal(tree.refused.label, "Fib(3)");
+    assert.equal(tree.refused.callerLabel, "Fib(4)");
+    assert.equal(tree.refused.wholeCaller, caller);
+    assert.equal(tree.folded.label(tree.refused.foldedCaller), "Fib(6)");
+    assert.equal(tree.folded.repeated[tree.refused.foldedCaller], 1, "the call that stands for the refused call's caller");
+  });
 });
