@@ -34,9 +34,10 @@ export class CompareView {
     this.number = this.numberLabel.appendChild(htmlElement("input", {type: "number", min: 0, max: 65535}));
     this.start = controls.appendChild(htmlElement("button", {type: "button"}));
     this.start.addEventListener("click", () => this.run());
+    // Drawn once a second run has started; till then hidden, and its Save buttons too.
     this.svg = box.appendChild(svgElement("svg", {class: "compare-plot", viewBox: "0 0 " + width + " " + (height + 84),
-      role: "img"}));
-    this.details = box.appendChild(htmlElement("details", {class: "picture-text"}));
+      role: "img", hidden: ""}));
+    this.details = box.appendChild(htmlElement("details", {class: "picture-text", hidden: ""}));
     this.tableSummary = this.details.appendChild(htmlElement("summary"));
     this.table = this.details.appendChild(htmlElement("table"));
     this.label();
@@ -75,7 +76,7 @@ export class CompareView {
     this.box.hidden = false;
     const n = Number(this.runShown().answers.at(-1));
     if (this.number.value === "" && Number.isFinite(n))
-      this.number.value = String(Math.max(0, n - 5));
+      this.number.value = String(Math.max(1, n - 3));
     this.number.oninput = () => this.showStart();
     this.showStart();
     this.summary.textContent = words.compareOffer;
@@ -85,6 +86,8 @@ export class CompareView {
     this.stop();
     const answers = this.answers();
     this.second = {name: this.other, answers, ...this.startBeside(this.other, answers)};
+    this.svg.removeAttribute("hidden");
+    this.details.hidden = false;
     this.timer = setInterval(() => this.draw(), drawEveryMs);
     this.draw();
   }

@@ -1515,7 +1515,7 @@ describe("the pictures", () => {
           fs.mkdirSync(path.join(build, "screenshots"), {recursive: true});
           await page.locator("#pictures").screenshot({path: path.join(build, "screenshots",
             "pictures-" + program + "-" + name + "-" + colorScheme + ".png")});
-          for (const summary of await page.$$(".picture-text summary"))
+          for (const summary of await page.$$(".picture:not([hidden]) .picture-text:not([hidden]) summary"))
             await summary.click();
           await page.addScriptTag({path: axeScript});
           const {violations} = await page.evaluate(() => axe.run());
@@ -1637,7 +1637,7 @@ describe("in Czech and in English", () => {
         await page.click("a[href='#fibonacci']");
         await typeAnswers(page, ["6"]);
         await until(page, () => page.textContent("#status"), (text) => text.endsWith(says.again));
-        for (const summary of await page.$$(".picture-text summary"))
+        for (const summary of await page.$$(".picture:not([hidden]) .picture-text:not([hidden]) summary"))
           await summary.click();
         assert.deepEqual(await audit(), [], "fibonacci 6 and its pictures");
       });
@@ -1659,7 +1659,7 @@ describe("in Czech and in English", () => {
           await until(page, () => page.textContent("#status"), (text) => text.endsWith(says.again));
           await page.waitForTimeout(300);  // the pane's last drawing
           await open(page);
-          for (const summary of await page.$$(".picture-text summary"))
+          for (const summary of await page.$$(".picture:not([hidden]) .picture-text:not([hidden]) summary"))
             await summary.click();
           await page.addScriptTag({path: axeScript});
           const {violations} = await page.evaluate(() => axe.run());
