@@ -18,13 +18,17 @@ export class ArgumentGraphView {
     this.frame = box.appendChild(htmlElement("div", {class: "graph-frame", tabindex: "0", role: "group"}));
     this.svg = this.frame.appendChild(svgElement("svg", {class: "argument-graph", "aria-hidden": "true"}));
     this.details = box.appendChild(htmlElement("details", {class: "picture-text"}));
+    this.details.addEventListener("toggle", () => this.drawTable(this.edges()));
     this.listSummary = this.details.appendChild(htmlElement("summary"));
     this.table = this.details.appendChild(htmlElement("div"));
     this.drawnFor = -1;
+    this.drawnShape = "";
+    this.counts = [];
     this.label();
   }
 
   label() {
+    this.drawnShape = "";  // the counts' numbers are said again in the language shown
     this.heading.textContent = words.graphHeading;
     this.listSummary.textContent = words.graphList;
     this.frame.setAttribute("aria-label", words.graphFrame);
@@ -51,6 +55,20 @@ export class ArgumentGraphView {
       return;
     this.drawnFor = tree.calls;
     const shown = this.edges();
+    this.summary.textContent = words.graphSummary(shown.length, tree.calls);
+    this.drawTable(shown);
+    // The same arguments and calls as drawn: only the counts change.
+    const edges = shown.flatMap((node) => node.to);
+    const shape = shown.map((node) => node.argument + ">" + node.to.map((edge) => edge.to).join(",")).join(" ");
+    if (shape === this.drawnShape) {
+      edges.forEach((edge, i) => {
+        if (this.counts[i] !== null)
+          this.counts[i].textContent = "\u00d7" + number(edge.count);
+      });
+      return;
+    }
+    this.drawnShape = shape;
+    this.counts = [];  // the text of each edge's count, null for an edge not drawn
     const rowOf = new Map(shown.map((node, row) => [node.argument, row]));
     this.svg.replaceChildren();
     const x = 90;
@@ -59,8 +77,10 @@ export class ArgumentGraphView {
       const y = row * rowHeight + 6;
       for (const edge of node.to) {
         const toRow = rowOf.get(edge.to);
-        if (toRow === undefined)
+        if (toRow === undefined) {
+          this.counts.push(null);
           continue;
+        }
         // The call to the next argument down goes straight, one further bends right, the
         // bends of rows next to each other apart.
         const span = toRow - row;
@@ -75,6 +95,7 @@ export class ArgumentGraphView {
           y: span === 1 ? (fromY + toY) / 2 + 4 : (y + toY) / 2 + 14, "text-anchor": span === 1 ? "end" : "start"});
         count.textContent = "\u00d7" + number(edge.count);
         this.svg.append(count);
+        this.counts.push(count);
       }
       this.svg.append(svgElement("rect", {class: "graph-node", x: x - 40, y, rx: 9, width: 80, height: 18}));
       const text = svgElement("text", {x, y: y + 13, "text-anchor": "middle"});
@@ -83,12 +104,12 @@ export class ArgumentGraphView {
     }
     this.svg.setAttribute("width", 280);
     this.svg.setAttribute("height", shown.length * rowHeight + 6);
-    this.summary.textContent = words.graphSummary(shown.length, tree.calls);
-    this.drawTable(shown);
   }
 
-  // The edges as a table, for who cannot see them.
+  // The edges as a table, for who cannot see them, made while it is open.
   drawTable(shown) {
+    if (!this.details.open)
+      return;
     const table = htmlElement("table");
     table.append(htmlElement("caption", {}, words.graphCaption));
     const head = htmlElement("tr");

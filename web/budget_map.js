@@ -51,23 +51,28 @@ export class BudgetMapView {
     const scale = rowWidth / bytesARow;
     const svg = svgElement("svg", {class: "budget-map", "aria-hidden": "true", viewBox: "0 0 " + rowWidth + " " + rows * rowHeight,
       preserveAspectRatio: "xMinYMin meet"});
-    // The bytes from..to, in the rows they cross.
-    const span = (from, to, attributes) => {
+    // The boxes of the bytes from..to, in the rows they cross, as the parts of a path:
+    // one path of each kind of box, however many calls.
+    const span = (from, to) => {
+      let parts = "";
       for (let at = from; at < to;) {
         const row = Math.floor(at / bytesARow);
         const end = Math.min(to, (row + 1) * bytesARow);
-        svg.append(svgElement("rect", {...attributes, x: (at - row * bytesARow) * scale, y: row * rowHeight + 1,
-          width: (end - at) * scale, height: rowHeight - 2}));
+        parts += "M" + ((at - row * bytesARow) * scale).toFixed(2) + " " + (row * rowHeight + 1) + "h"
+          + ((end - at) * scale).toFixed(2) + "v" + (rowHeight - 2) + "h-" + ((end - at) * scale).toFixed(2) + "z";
         at = end;
       }
+      return parts;
     };
-    span(limit, budget, {class: "map-reserve"});
+    const kinds = ["", "", ""];  // the calls, every other one, and the refused
     let at = 0;
     charges.forEach((charge, i) => {
-      const last = i === charges.length - 1;
-      span(at, at + charge, {class: last ? "map-refused" : i % 2 === 0 ? "map-call" : "map-call other"});
+      kinds[i === charges.length - 1 ? 2 : i % 2] += span(at, at + charge);
       at += charge;
     });
+    svg.append(svgElement("path", {class: "map-reserve", d: span(limit, budget)}),
+      svgElement("path", {class: "map-call", d: kinds[0]}), svgElement("path", {class: "map-call other", d: kinds[1]}),
+      svgElement("path", {class: "map-refused", d: kinds[2]}));
     const limitRow = Math.floor(limit / bytesARow);
     const limitX = (limit - limitRow * bytesARow) * scale;
     svg.append(svgElement("line", {class: "map-limit", x1: limitX, x2: limitX, y1: limitRow * rowHeight - 2,

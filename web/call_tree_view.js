@@ -12,6 +12,8 @@ import {number, words} from "./words.js";
 // rest come in the next turns.
 const callsDrawnATurn = 250;
 const rowHeight = 22;
+// The rows drawn above and below those in the frame's view.
+const windowRows = 60;
 const indent = 18;
 
 export class CallTreeView {
@@ -28,6 +30,7 @@ export class CallTreeView {
     this.zoom = 1;
     this.scrollFrame = 0;
     this.scrollingTo = null;
+    this.windowFrame = 0;
     box.replaceChildren();
     this.heading = box.appendChild(htmlElement("h3"));
     this.summary = htmlElement("p", {class: "picture-summary"});
@@ -57,9 +60,16 @@ export class CallTreeView {
       this.zoomOut, this.zoomIn, this.stepText);
     this.frame = htmlElement("div", {class: "tree-frame", tabindex: "0", role: "group"});
     this.frame.addEventListener("keydown", (event) => this.key(event));
+    this.frame.addEventListener("scroll", () => this.showWindowSoon(), {passive: true});
     this.svg = svgElement("svg", {class: "call-tree", "aria-hidden": "true", width: 0, height: 0});
     this.svg.addEventListener("click", (event) => this.clicked(event));
-    this.frame.append(this.svg);
+    // The rows, scaled by the zoom: the picture's own size changes as rows come, and its
+    // rows stay where they are.
+    this.content = this.svg.appendChild(svgElement("g"));
+    // The frame scrolls over a box of the picture's size, which clips the drawing: the
+    // drawing's own size grows by doubling, since a change of it lays out all its rows.
+    this.sizer = this.frame.appendChild(htmlElement("div", {class: "tree-sizer"}));
+    this.sizer.append(this.svg);
     this.refusedText = htmlElement("p", {class: "refused-call"});
     this.countsBox = htmlElement("div", {class: "call-counts"});
     this.details = htmlElement("details", {class: "picture-text"});
@@ -83,13 +93,16 @@ export class CallTreeView {
     this.openCount = 0;  // the calls open at the step shown
     this.following = true;  // the step follows the latest until the learner steps
     this.width = 0;
+    this.sized = true;  // the picture's size is its drawing's
     this.nodes = [];  // the group of each call drawn
     this.rows = [];  // the groups in the order drawn, copies of unfolded calls among them
     this.rowsLaidOut = 0;
     this.lastAtDepth = [];  // while laid out: the latest row of each depth
     this.refusedGroup = null;
     this.refusedText.hidden = true;
-    this.svg.replaceChildren();
+    this.content.replaceChildren();
+    this.svg.setAttribute("width", 0);
+    this.svg.setAttribute("height", 0);
     this.svg.classList.toggle("folded", this.folded);
     this.frame.setAttribute("aria-label", this.folded ? words.foldedFrame : words.treeFrame);
   }
@@ -170,8 +183,9 @@ export class CallTreeView {
 
   stop() {
     this.pause();
-    clearTimeout(this.drawingOn);
+    this.drawLater(false);
     cancelAnimationFrame(this.scrollFrame);
+    cancelAnimationFrame(this.windowFrame);
   }
 
   endWith(status) {
@@ -222,6 +236,8 @@ export class CallTreeView {
       group.classList.add("current");
       this.scrollTo(group);
     }
+    if (!this.sized)
+      this.size();
     this.stepped(step < 0 || this.following ? null : this.stepAt(step));
     this.showStep();
   }
@@ -272,6 +288,7 @@ export class CallTreeView {
       this.scrollFrame = requestAnimationFrame(() => {
         this.scrollFrame = 0;
         this.scrollNow(this.scrollingTo);
+        this.showWindow();
       });
   }
 
@@ -289,22 +306,45 @@ export class CallTreeView {
   zoomBy(factor) {
     this.zoom = Math.min(2, Math.max(1 / 16, this.zoom * factor));
     this.size();
+    this.showWindowSoon();
     if (this.step >= 0)
       this.scrollTo(this.nodes[this.callOf(this.step)]);
   }
 
-  // The picture's size at the zoom shown: its drawing keeps its own units.
+  // The picture's size at the zoom shown: its rows keep their own units.
   size() {
-    const height = this.rows.length * rowHeight + 4;
-    this.svg.setAttribute("viewBox", "0 0 " + this.width + " " + height);
-    this.svg.setAttribute("width", this.width * this.zoom);
-    this.svg.setAttribute("height", height * this.zoom);
+    this.sized = true;
+    const width = Math.ceil(this.width * this.zoom);
+    const height = Math.ceil((this.rows.length * rowHeight + 4) * this.zoom);
+    this.sizer.style.width = width + "px";
+    this.sizer.style.height = height + "px";
+    this.svg.dataset.width = width;  // the picture's own size, for a file made of it
+    this.svg.dataset.height = height;
+    if (this.content.zoomed !== this.zoom) {
+      this.content.zoomed = this.zoom;
+      this.content.setAttribute("transform", "scale(" + this.zoom + ")");
+    }
+    this.reserve(width, height);
   }
 
+  // A drawing at least width by height (at the zoom shown): grown by doubling, and
+  // ahead of the rows, so that its size changes seldom and while its rows are few.
+  reserve(width, height) {
+    const grown = (needed, now) => needed <= now ? now : 2 ** Math.ceil(Math.log2(Math.max(needed, 256)));
+    const svgWidth = grown(width, Number(this.svg.getAttribute("width")));
+    const svgHeight = grown(height, Number(this.svg.getAttribute("height")));
+    if (svgWidth !== Number(this.svg.getAttribute("width")))
+      this.svg.setAttribute("width", svgWidth);
+    if (svgHeight !== Number(this.svg.getAttribute("height")))
+      this.svg.setAttribute("height", svgHeight);
+  }
+
+  // Room for a drawing as wide as width: the picture is sized once its drawing is done
+  // (sizing it at every call would restyle the whole picture each time).
   widen(width) {
     if (width > this.width) {
       this.width = width;
-      this.size();
+      this.sized = false;
     }
   }
 
@@ -346,12 +386,20 @@ export class CallTreeView {
       this.show(tree.folded);
     const record = this.record;
     const upTo = Math.min(record.count, this.drawn + callsDrawnATurn);
-    clearTimeout(this.drawingOn);
-    if (upTo < record.count)
-      this.drawingOn = setTimeout(() => this.draw(), 0);
+    this.drawLater(upTo < record.count);
+    // Room for every call recorded so far, and the one a guard may refuse.
+    let deepest = 0;
+    for (let node = this.drawn; node < record.count; ++node)
+      deepest = Math.max(deepest, record.depth[node]);
+    const rowsComing = this.rows.length + record.count - this.drawn + 1;
+    this.reserve((this.x(deepest + 1) + 400) * this.zoom, (rowsComing * rowHeight + 4) * this.zoom);
     for (let node = this.drawn; node < upTo; ++node) {
       const group = this.drawCall(node, record.depth[node], false);
-      this.svg.append(group);
+      // While the latest is followed, the frame shows the last rows: those before them
+      // are drawn away from the start, not laid out once to be hidden in the next frame.
+      if (this.following && node < upTo - windowRows)
+        group.classList.add("away");
+      this.content.append(group);
       this.nodes.push(group);
       this.rows.push(group);
     }
@@ -379,6 +427,14 @@ export class CallTreeView {
     this.showStep();
     this.drawCounts();
     this.drawList();
+  }
+
+  // The rest of the calls drawn in a later task, after the page has drawn a frame: each
+  // turn's rows laid out in a frame of its own, not all of them in one.
+  drawLater(more) {
+    cancelAnimationFrame(this.drawingOn);
+    clearTimeout(this.drawingNext);
+    this.drawingOn = more ? requestAnimationFrame(() => { this.drawingNext = setTimeout(() => this.draw(), 0); }) : 0;
   }
 
   // A call's group, drawn at the top of its row at depth: a copy, of an unfolded call,
@@ -412,6 +468,7 @@ export class CallTreeView {
       group.row = row;
       const above = this.layout === "tree" ? lastAtDepth[depth - 1] : row - 1;
       const link = group.firstChild;
+      group.above = depth > 0 && above !== undefined ? above : row;
       if (depth > 0 && above !== undefined && above >= 0) {
         const fromX = this.x(depth - 1) + 6;
         const fromY = (above - row) * rowHeight + rowHeight - 2;
@@ -423,6 +480,26 @@ export class CallTreeView {
     }
     this.rowsLaidOut = this.rows.length;
     this.size();
+    this.showWindowSoon();
+  }
+
+  // Only the rows in the frame's view, with some above and below, are drawn, and those
+  // whose line to their caller crosses it: a big tree's every frame would otherwise lay
+  // out and paint all its rows. Done in the next frame, once, after a scroll or a change.
+  showWindowSoon() {
+    if (this.windowFrame === 0)
+      this.windowFrame = requestAnimationFrame(() => {
+        this.windowFrame = 0;
+        this.showWindow();
+      });
+  }
+
+  showWindow() {
+    const row = rowHeight * this.zoom;
+    const from = Math.floor(this.frame.scrollTop / row) - windowRows / 2;
+    const to = Math.ceil((this.frame.scrollTop + Math.max(this.frame.clientHeight, 400)) / row) + windowRows / 2;
+    for (const group of this.rows)
+      group.classList.toggle("away", !(group.row >= from && (group.row < to || group.above < to)));
   }
 
   // A folded call that has returned opens into a copy of the rows of the first call of
@@ -474,7 +551,7 @@ export class CallTreeView {
     const mark = svgElement("text", {class: "call-value", x: x + width + 6, y: rowHeight - 7});
     mark.textContent = "\u2715 202";
     group.append(text, mark);
-    this.svg.append(group);
+    this.content.append(group);
     this.rows.push(group);
     this.refusedGroup = group;
     this.widen(x + width + 60);

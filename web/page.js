@@ -175,8 +175,9 @@ let stepOfLink = null;  // the step of the calls shown, which the run's link kee
 // A step of the calls shown (or null: the latest, followed): once the run has ended,
 // its trace line is marked in the terminal, and the run's link and the address keep it.
 function stepShown(step) {
+  const before = stepOfLink;
   stepOfLink = step?.step ?? null;
-  if (run === null || run.status === null)
+  if (run === null || run.status === null || stepOfLink === before)
     return;
   if (step === null)
     traceMark.clear();

@@ -16,11 +16,12 @@ function standAlone(svg, title, run, notes) {
     const look = getComputedStyle(original);
     copies[i].setAttribute("style", styleProperties.map((name) => name + ":" + look.getPropertyValue(name)).join(";"));
   });
-  // As large as it is drawn, and wide enough for its title.
+  // As large as it is drawn (a picture that keeps a drawing larger than itself says how
+  // large it is), and wide enough for its title.
   const box = svg.getBoundingClientRect();
-  const drawnWidth = Math.ceil(box.width);
+  const drawnWidth = Math.ceil(Number(svg.dataset.width ?? box.width));
   const width = Math.max(drawnWidth, 360);
-  const height = Math.ceil(box.height);
+  const height = Math.ceil(Number(svg.dataset.height ?? box.height));
   const file = svgElement("svg", {xmlns: "http://www.w3.org/2000/svg", width, height: height + titleHeight,
     viewBox: "0 0 " + width + " " + (height + titleHeight)});
   file.append(svgElement("rect", {width: "100%", height: "100%", fill: getComputedStyle(document.body).backgroundColor}));
@@ -34,7 +35,11 @@ function standAlone(svg, title, run, notes) {
   copy.setAttribute("y", titleHeight);
   copy.setAttribute("width", drawnWidth);
   copy.setAttribute("height", height);
+  if (!copy.hasAttribute("viewBox"))
+    copy.setAttribute("viewBox", "0 0 " + drawnWidth + " " + height);
   copy.removeAttribute("class");
+  for (const hidden of copy.querySelectorAll(".away"))
+    hidden.classList.remove("away");
   file.append(copy);
   return {text: new XMLSerializer().serializeToString(file), width, height: height + titleHeight};
 }

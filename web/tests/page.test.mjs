@@ -1045,8 +1045,9 @@ describe("the pictures", () => {
     for (let n = 20; n > 2; --n)
       edges.push([String(n), String(n - 2), calls[n].toLocaleString("en")], [String(n), String(n - 1), calls[n].toLocaleString("en")]);
     await page.click("text=The calls from one argument to another as a table");
-    assert.deepEqual(await page.$$eval(".picture:nth-child(4) .picture-text tr", (rows) =>
-      rows.slice(1).map((row) => [...row.cells].map((cell) => cell.textContent))), edges);
+    const table = () => page.$$eval(".picture:nth-child(4) .picture-text tr", (rows) =>
+      rows.slice(1).map((row) => [...row.cells].map((cell) => cell.textContent)));
+    assert.deepEqual(await until(page, table, (rows) => rows.length > 0, 5), edges);
     assert.equal(await page.$$eval(".argument-graph .graph-node", (nodes) => nodes.length), 20);
   });
 
