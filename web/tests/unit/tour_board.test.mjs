@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import {describe, test} from "node:test";
 
-import {TourRecord, lastWholeBlock, readTourBlock} from "../../tour_board.js";
+import {TourRecord, boardAt, lastWholeBlock, readTourBlock, tourChange} from "../../tour_board.js";
 
 // Size 5's first two tours, as knight_tours writes them.
 const title = ". reseni";
@@ -62,4 +62,37 @@ describe("a block checked against the knight's rules", () => {
       assert.ok(readTourBlock(text(board), title).error !== undefined);
     });
   }
+});
+
+describe("from one tour to the next", () => {
+  // The board at a step of the change: each cell's move, 0 where the cell is free.
+  const boardOf = (state) => {
+    const cells = new Array(25).fill(0);
+    for (let move = 1; move <= state.taken; ++move)
+      cells[state.place[move]] = move;
+    return cells;
+  };
+  const record = new TourRecord(title);
+  record.passed(bytes, 0, bytes.length);
+  const [before, after] = record.kept;
+
+  test("size 5's tours 1 and 2: the moves both begin with kept, the rest undone, the last first, then made anew", () => {
+    // Tours 1 and 2 share moves 1 to 6 and part ways at move 7 (cell 12 against cell 10).
+    const change = tourChange(before, after);
+    assert.deepEqual(change, {kept: 6, undone: 19, steps: 38});
+    assert.deepEqual(boardOf(boardAt(before, after, change, 0)), Array.from(before.cells).map(Number));
+    assert.deepEqual(boardOf(boardAt(before, after, change, 1)), Array.from(before.cells).map((move) => move === 25 ? 0 : move),
+      "move 25 undone first");
+    assert.deepEqual(boardOf(boardAt(before, after, change, 19)), Array.from(before.cells).map((move) => move <= 6 ? move : 0),
+      "all but the moves kept undone");
+    assert.deepEqual(boardOf(boardAt(before, after, change, 20)), Array.from(after.cells).map((move) => move <= 7 ? move : 0),
+      "move 7 of the second made");
+    assert.deepEqual(boardOf(boardAt(before, after, change, 38)), Array.from(after.cells).map(Number));
+  });
+
+  test("how often each cell changed, counted over the tours kept", () => {
+    assert.equal(record.changesOver, 1);
+    assert.deepEqual(Array.from(record.changes.subarray(0, 25)),
+      Array.from(before.cells).map((move, cell) => move === after.cells[cell] ? 0 : 1));
+  });
 });
