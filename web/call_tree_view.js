@@ -12,7 +12,7 @@ import {number, words} from "./words.js";
 // rest come in the next turns.
 const callsDrawnATurn = 250;
 const rowHeight = 22;
-// The rows drawn above and below those in the frame's view.
+// The rows displayed beside those in the frame's view, half above them, half below.
 const windowRows = 60;
 const indent = 18;
 
@@ -339,8 +339,7 @@ export class CallTreeView {
       this.svg.setAttribute("height", svgHeight);
   }
 
-  // Room for a drawing as wide as width: the picture is sized once its drawing is done
-  // (sizing it at every call would restyle the whole picture each time).
+  // Room for a drawing as wide as width: the picture is sized once its drawing is done.
   widen(width) {
     if (width > this.width) {
       this.width = width;
