@@ -28,8 +28,7 @@ const wholeAt = 6;
 const foldedAt = 7;
 
 // The calls recorded of a run, numbered in the order they began: each with its caller,
-// its depth, the output operation of its trace line, whether its argument was seen
-// before, its value once it has returned, and the calls it stands for (itself and all
+// its depth, whether its argument was seen before, its value once it has returned, and the calls it stands for (itself and all
 // it made); and the steps, a call's beginning as its number and its return as ~number,
 // each with the output operation of the latest trace line by then.
 export class CallRecord {
@@ -38,7 +37,6 @@ export class CallRecord {
     this.count = 0;
     this.parent = new Int32Array(limit);
     this.depth = new Int32Array(limit);
-    this.operation = new Int32Array(limit);
     this.repeated = new Uint8Array(limit);
     this.rank = new Int32Array(limit);  // the calls of its argument before it, in the run
     this.argument = new Int32Array(limit);
@@ -56,16 +54,11 @@ export class CallRecord {
     this.steps = 0;
   }
 
-  get full() {
-    return this.count === this.limit;
-  }
-
   // A call begun, its trace line's label the bytes of memory from..end: its number.
   begin(parent, depth, memory, from, end, argument, rank, startedAt, operation) {
     const node = this.count++;
     this.parent[node] = parent;
     this.depth[node] = depth;
-    this.operation[node] = operation;
     this.repeated[node] = rank > 0 ? 1 : 0;
     this.rank[node] = rank;
     this.argument[node] = argument;

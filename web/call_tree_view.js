@@ -28,9 +28,8 @@ export class CallTreeView {
     this.firstStep = firstStep;
     this.timer = null;
     this.zoom = 1;
-    this.scrollFrame = 0;
+    this.frameWork = 0;  // the next frame's work, while it is asked for
     this.scrollingTo = null;
-    this.windowFrame = 0;
     box.replaceChildren();
     this.heading = box.appendChild(htmlElement("h3"));
     this.summary = htmlElement("p", {class: "picture-summary"});
@@ -60,7 +59,7 @@ export class CallTreeView {
       this.zoomOut, this.zoomIn, this.stepText);
     this.frame = htmlElement("div", {class: "tree-frame", tabindex: "0", role: "group"});
     this.frame.addEventListener("keydown", (event) => this.key(event));
-    this.frame.addEventListener("scroll", () => this.showWindowSoon(), {passive: true});
+    this.frame.addEventListener("scroll", () => this.nextFrame(), {passive: true});
     this.svg = svgElement("svg", {class: "call-tree", "aria-hidden": "true", width: 0, height: 0});
     this.svg.addEventListener("click", (event) => this.clicked(event));
     // The rows, scaled by the zoom: the picture's own size changes as rows come, and its
@@ -184,8 +183,7 @@ export class CallTreeView {
   stop() {
     this.pause();
     this.drawLater(false);
-    cancelAnimationFrame(this.scrollFrame);
-    cancelAnimationFrame(this.windowFrame);
+    cancelAnimationFrame(this.frameWork);
   }
 
   endWith(status) {
@@ -280,16 +278,28 @@ export class CallTreeView {
   }
 
   // The frame follows the call shown, down and across, at the zoom shown: in the next
-  // frame, once, where the browser lays the page out anyway (reading the frame's size
-  // now would lay it out at every step).
+  // frame, where the browser lays the page out anyway (reading the frame's size now
+  // would lay it out at every step).
   scrollTo(group) {
     this.scrollingTo = group;
-    if (this.scrollFrame === 0)
-      this.scrollFrame = requestAnimationFrame(() => {
-        this.scrollFrame = 0;
+    this.nextFrame();
+  }
+
+  // The work of the next frame, once however often it is asked for: the frame scrolled
+  // to the call shown, if asked, and the rows in view displayed. Only the rows in the
+  // frame's view, with some above and below, are displayed, and those whose line to
+  // their caller crosses it: a big tree's every frame would otherwise lay out and
+  // paint all its rows.
+  nextFrame() {
+    if (this.frameWork !== 0)
+      return;
+    this.frameWork = requestAnimationFrame(() => {
+      this.frameWork = 0;
+      if (this.scrollingTo !== null)
         this.scrollNow(this.scrollingTo);
-        this.showWindow();
-      });
+      this.scrollingTo = null;
+      this.showWindow();
+    });
   }
 
   scrollNow(group) {
@@ -306,7 +316,7 @@ export class CallTreeView {
   zoomBy(factor) {
     this.zoom = Math.min(2, Math.max(1 / 16, this.zoom * factor));
     this.size();
-    this.showWindowSoon();
+    this.nextFrame();
     if (this.step >= 0)
       this.scrollTo(this.nodes[this.callOf(this.step)]);
   }
@@ -440,20 +450,27 @@ export class CallTreeView {
   // shows what the call did, and takes no step.
   drawCall(node, depth, copy) {
     const record = this.record;
-    const x = this.x(depth);
-    const label = record.label(node);
     const classes = "call" + (copy ? " copy returned" : " later") + (record.repeated[node] ? " repeated" : "");
-    const group = svgElement("g", {class: classes, "data-node": node, "data-depth": depth, "data-x": x,
-      "data-parent": copy ? -2 : record.parent[node], "data-label": label});
-    group.append(svgElement("path", {class: "call-link"}));
-    group.append(svgElement("rect", {x, y: 2, rx: 4, width: this.labelWidth(label), height: rowHeight - 4}));
-    const text = svgElement("text", {class: "call-label", x: x + 5, y: rowHeight - 7});
-    text.textContent = label;
-    const value = svgElement("text", {class: "call-value", x: x + this.labelWidth(label) + 6, y: rowHeight - 7});
-    group.append(text, value);
+    const group = this.rowGroup(record.label(node), depth, classes, {"data-node": node,
+      "data-parent": copy ? -2 : record.parent[node]});
     if (copy)
       this.showValue(group);
-    this.widen(x + this.labelWidth(label) + 6);
+    return group;
+  }
+
+  // A row's group at depth: the line to its caller, laid out later, its box with label,
+  // and the value beside it, set when there is one.
+  rowGroup(label, depth, classes, data, value = "") {
+    const x = this.x(depth);
+    const width = this.labelWidth(label);
+    const group = svgElement("g", {class: classes, ...data, "data-depth": depth, "data-x": x, "data-label": label});
+    const text = svgElement("text", {class: "call-label", x: x + 5, y: rowHeight - 7});
+    text.textContent = label;
+    const beside = svgElement("text", {class: "call-value", x: x + width + 6, y: rowHeight - 7});
+    beside.textContent = value;
+    group.append(svgElement("path", {class: "call-link"}), svgElement("rect", {x, y: 2, rx: 4, width, height: rowHeight - 4}),
+      text, beside);
+    this.widen(x + width + 6 + value.length * 8);
     return group;
   }
 
@@ -467,8 +484,9 @@ export class CallTreeView {
       group.row = row;
       const above = this.layout === "tree" ? lastAtDepth[depth - 1] : row - 1;
       const link = group.firstChild;
-      group.above = depth > 0 && above !== undefined ? above : row;
-      if (depth > 0 && above !== undefined && above >= 0) {
+      const linked = depth > 0 && above !== undefined && above >= 0;
+      group.above = linked ? above : row;
+      if (linked) {
         const fromX = this.x(depth - 1) + 6;
         const fromY = (above - row) * rowHeight + rowHeight - 2;
         link.setAttribute("d", "M" + fromX + " " + fromY + "V" + rowHeight / 2 + "H" + this.x(depth));
@@ -479,18 +497,7 @@ export class CallTreeView {
     }
     this.rowsLaidOut = this.rows.length;
     this.size();
-    this.showWindowSoon();
-  }
-
-  // Only the rows in the frame's view, with some above and below, are drawn, and those
-  // whose line to their caller crosses it: a big tree's every frame would otherwise lay
-  // out and paint all its rows. Done in the next frame, once, after a scroll or a change.
-  showWindowSoon() {
-    if (this.windowFrame === 0)
-      this.windowFrame = requestAnimationFrame(() => {
-        this.windowFrame = 0;
-        this.showWindow();
-      });
+    this.nextFrame();
   }
 
   showWindow() {
@@ -538,22 +545,11 @@ export class CallTreeView {
 
   // The call its guard refused, below the last, under its caller.
   drawRefused(caller) {
-    const {label} = this.tree.refused;
-    const depth = this.record.depth[caller] + 1;
-    const x = this.x(depth);
-    const group = svgElement("g", {class: "call refused", "data-depth": depth, "data-x": x, "data-label": label});
-    group.append(svgElement("path", {class: "call-link"}));
-    const width = this.labelWidth(label);
-    group.append(svgElement("rect", {x, y: 2, rx: 4, width, height: rowHeight - 4}));
-    const text = svgElement("text", {class: "call-label", x: x + 5, y: rowHeight - 7});
-    text.textContent = label;
-    const mark = svgElement("text", {class: "call-value", x: x + width + 6, y: rowHeight - 7});
-    mark.textContent = "\u2715 202";
-    group.append(text, mark);
+    const group = this.rowGroup(this.tree.refused.label, this.record.depth[caller] + 1, "call refused", {},
+      "\u2715 202");
     this.content.append(group);
     this.rows.push(group);
     this.refusedGroup = group;
-    this.widen(x + width + 60);
     this.showRefused();
   }
 

@@ -373,15 +373,16 @@ export class TourBoardView {
     const change = before === null ? null : tourChange(before, tour);
     const step = change === null ? 0 : Math.max(0, Math.min(this.changeStep ?? change.steps, change.steps));
     const state = change === null ? {taken: last, place: tour.place} : boardAt(before, tour, change, step);
-    this.showChange(tour, change, step);
-    const stepOf = new Uint8Array(last);
-    for (let s = 1; s <= state.taken; ++s)
-      stepOf[state.place[s]] = s;
+    const mostChanges = Math.max(0, ...this.record.changes.subarray(0, last));
+    this.showChange(tour, change, step, mostChanges);
     const cell = 40;
     const centre = (at) => [(at % size) * cell + cell / 2, Math.floor(at / size) * cell + cell / 2];
+    const stepOf = new Uint8Array(last);
     const points = [];
-    for (let s = 1; s <= state.taken; ++s)
+    for (let s = 1; s <= state.taken; ++s) {
+      stepOf[state.place[s]] = s;
       points.push(centre(state.place[s]).join(","));
+    }
     board.path.setAttribute("points", points.join(" "));
     const [startX, startY] = centre(state.place[1]);
     const [endX, endY] = centre(state.place[state.taken]);
@@ -390,7 +391,7 @@ export class TourBoardView {
     board.end.setAttribute("x", endX - 14);
     board.end.setAttribute("y", endY - 14);
     const heat = this.heatSwitch.checked;
-    const most = Math.max(1, ...this.record.changes.subarray(0, last));
+    const most = Math.max(1, mostChanges);
     for (let at = 0; at < last; ++at) {
       const shown = stepOf[at] === 0 ? "" : String(stepOf[at]);
       board.steps[at].data = shown;
@@ -406,7 +407,7 @@ export class TourBoardView {
   }
 
   // The controls and the sentence of the change shown.
-  showChange(tour, change, step) {
+  showChange(tour, change, step, mostChanges) {
     const on = this.changeSwitch.checked;
     this.changeSteps.hidden = change === null;
     this.changeSentence.hidden = !on && !this.heatSwitch.checked;
@@ -414,7 +415,7 @@ export class TourBoardView {
     if (on)
       sentences.push(change === null ? words.noTourBefore(tour.number) : words.changeShown(tour.number, tour.size * tour.size, change.kept, step, change.steps));
     if (this.heatSwitch.checked)
-      sentences.push(words.heatShown(this.record.changesOver, Math.max(0, ...this.record.changes.subarray(0, tour.size * tour.size))));
+      sentences.push(words.heatShown(this.record.changesOver, mostChanges));
     this.changeSentence.textContent = sentences.join(" ");
     if (change === null)
       return;

@@ -1234,19 +1234,21 @@ describe("the pictures", () => {
   const printedTours = (output) => new Map([...output.matchAll(/\r\n(\d+)\. reseni\r\n((?:[ \d]+\r\n)+)/g)]
     .map((m) => [Number(m[1]), m[2].trim().split(/\s+/).map(Number)]));
 
+  // The tours of size 5 as the program prints them, from a run of its own in the page.
+  const printedToursOfFive = async (page) => printedTours(await page.evaluate(async () => {
+    const id = consoleTest.start("knight_tours", null, false, btoa("5\r\n"));
+    let text = "";
+    for (;;) {
+      const {output, status} = await consoleTest.step(id, "", false, 0);
+      text += atob(output);
+      if (status !== null)
+        return text;
+    }
+  }));
+
   test("knight_tours 5: tours 1, 152 and 304 drawn with the moves of their printed numbers", async () => {
     const page = await runTyped("knight_tours", ["5"]);
-    const output = await page.evaluate(async () => {
-      const id = consoleTest.start("knight_tours", null, false, btoa("5\r\n"));
-      let text = "";
-      for (;;) {
-        const {output, status} = await consoleTest.step(id, "", false, 0);
-        text += atob(output);
-        if (status !== null)
-          return text;
-      }
-    });
-    const tours = printedTours(output);
+    const tours = await printedToursOfFive(page);
     assert.equal(tours.size, 304);
     // The run has ended: the board says how many it found, not how many so far.
     await until(page, () => page.textContent(".tour-board .picture-summary, .picture .picture-summary"),
@@ -1273,17 +1275,7 @@ describe("the pictures", () => {
 
   test("knight_tours 5: from tour 4 to tour 5, the moves kept, undone and made anew, and how often each cell changed", async () => {
     const page = await runTyped("knight_tours", ["5"]);
-    // The tours as the program prints them, from a run of its own.
-    const tours = printedTours(await page.evaluate(async () => {
-      const id = consoleTest.start("knight_tours", null, false, btoa("5\r\n"));
-      let text = "";
-      for (;;) {
-        const {output, status} = await consoleTest.step(id, "", false, 0);
-        text += atob(output);
-        if (status !== null)
-          return text;
-      }
-    }));
+    const tours = await printedToursOfFive(page);
     await page.fill(".steps input[type=number]", "5");
     await page.dispatchEvent(".steps input[type=number]", "change");
     await page.check("text=The change from the tour before");
