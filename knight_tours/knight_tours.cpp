@@ -62,12 +62,16 @@ void visit_cell([[maybe_unused]] std::uint8_t column, [[maybe_unused]] std::uint
     ++move_counter;
     std::uint8_t* const place = board_place[steps[move_counter].cell];
     enter_cell(steps[move_counter].cell);
-    // The completion test: the cells left of column_count × row_count (search.inc).
+    // The completion test: the cells left of column_count × row_count (search.inc). The
+    // last cells are walked from a visit that leaves last_cells_walked, so a visit that
+    // goes on searching, by far the most common, is told apart first, by one test.
     const int cells_left = cells_on_board - move_counter;
-    if (cells_left == 0)
-        print_tour();
-    else
+    if (cells_left > last_cells_walked) [[likely]]
         try_moves_from(steps[move_counter], cells_left);
+    else if (cells_left == 0)
+        print_tour();
+    else if (cells_left == last_cells_walked)
+        walk_moves_in_order(steps[move_counter]);
     *place = 0;
     --move_counter;
     stack_release(visit_cell_call + visit_cell_frame);
