@@ -338,6 +338,16 @@ function endRun() {
 let programsAsked = 0;
 const endedSaying = () => words.programEnded;
 
+// The run before is said to have been ended for a moment, not through the run of the
+// program asked-th. Made outside startProgram, so that the timer keeps none of its
+// variables: a run ended within the moment is let go at once, with its memory.
+function endedSaidForAMoment(asked) {
+  setTimeout(() => {
+    if (saying.status === endedSaying && asked === programsAsked)
+      say("");
+  }, 4000);
+}
+
 // lineEnds: for a file of answers whose lines end with LF alone, how the learner chose
 // to run it ("crlf": those LF made CR LF, "given": as it is), or null: not chosen yet,
 // and then the page asks before the run. linkStep: the step of the calls that a link
@@ -413,11 +423,7 @@ export async function startProgram(name, linkAnswers = [], lineEnds = null, link
     say(() => words.notStarted(name, error.why === "missing"));
     return;
   }
-  // The run before is said to have been ended for a moment, not through this run.
-  setTimeout(() => {
-    if (saying.status === endedSaying && run === started)
-      say("");
-  }, 4000);
+  endedSaidForAMoment(asked);
   if (linkAnswers.length > 0)
     typing = typeAnswers(started, linkAnswers);
 }

@@ -297,6 +297,33 @@ describe("long output", () => {
   });
 });
 
+describe("a run that has ended", () => {
+  // A learner runs fibonacci again and again: each run's calls are recorded in some
+  // megabytes, and the program's memory with them. Nothing of the page may keep a run
+  // once the next has started, as a timer made beside a run's handlers once did.
+  test("is let go, with its calls and its memory, once the next has run", async () => {
+    const page = await open("fibonacci");
+    const runOnce = () => page.evaluate(async () => {
+      await consoleTest.page.startProgram("fibonacci");
+      const current = consoleTest.page.run;
+      current.type("20\r");
+      await new Promise((resolve) => {
+        const told = current.onExit;
+        current.onExit = (status) => {
+          told(status);
+          resolve();
+        };
+      });
+    });
+    await runOnce();
+    await page.evaluate(() => { window.firstRun = new WeakRef(consoleTest.page.run); });
+    await runOnce();
+    const session = await page.context().newCDPSession(page);
+    await session.send("HeapProfiler.collectGarbage");
+    assert.equal(await page.evaluate(() => window.firstRun.deref() === undefined), true);
+  });
+});
+
 describe("lines that scroll out before the terminal draws are not given to it", () => {
   // A line begun and drawn; then, written by a run a line at a time into a terminal of
   // its own, 40 columns wide: a head, lines that just fill what the run holds for its
