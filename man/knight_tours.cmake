@@ -5,7 +5,7 @@ set(TOURS_OF_6 524486)
 # Size 7's tours a second through a pipe, the least and the most the benchmark gave
 # over the days measured, as the host's load moved them.
 set(TOURS_A_SECOND_LEAST 240000)
-set(TOURS_A_SECOND_MOST 950000)
+set(TOURS_A_SECOND_MOST 980000)
 set(MEASURED_FROM 2027-01-01)
 set(MEASURED_ON 2027-01-04)
 set(PAGE_FACTS TOURS_OF_5 TOURS_OF_6 TOURS_A_SECOND_LEAST TOURS_A_SECOND_MOST)
