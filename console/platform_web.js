@@ -3,10 +3,48 @@
 // A read, and a write that gives the page its turn, wait without holding the page's
 // thread (ASYNCIFY): the program goes on when the console's promise settles.
 mergeInto(LibraryManager.library, {
-  // The program has started: its console is set up.
+  // The program has started: its console is set up. The page is given the module, in
+  // which the program may run again once it has ended.
+  console_start__deps: ["$console_again"],
   console_start: function () {
-    Module.console.started();
+    Module.console.started(Module);
     return Module.console.outputIsDevice ? 1 : 0;
+  },
+
+  // Runs the program again in this module, with the console given, once its run has
+  // ended (it sleeps in console_exit, all its frames unwound): its static memory is set
+  // back to what it held before it first started, its stack emptied, and it starts as
+  // it first did, from its static constructors. False, and nothing done, for a module
+  // whose program has not ended so. A module made for each run would leave its memory
+  // and code to the collector, which takes them late.
+  $console_again__deps: ["$console_fresh", "$console_keep_fresh", "$console_check_fresh"],
+  $console_again__postset: "addOnPreRun(console_keep_fresh); addOnPreMain(console_check_fresh); Module.runAgain = console_again;",
+  $console_again: function (pageConsole) {
+    if (console_fresh.memory === null || ABORT || Module.console !== null
+        || Asyncify.state !== Asyncify.State.Normal || Asyncify.exportCallStack.length > 0)
+      return false;
+    Module.console = pageConsole;
+    HEAPU8.set(console_fresh.memory);
+    stackRestore(console_fresh.stack);
+    Asyncify.currData = null;
+    Module.asm.__wasm_call_ctors();
+    callMain();
+    return true;
+  },
+
+  // The static memory is what lies below the stack, kept before the constructors run;
+  // where it ends is known once they have, and a module where it ends elsewhere is not
+  // run again.
+  $console_fresh: {memory: null, stack: 0},
+  $console_keep_fresh__deps: ["$console_fresh"],
+  $console_keep_fresh: function () {
+    console_fresh.stack = stackSave();
+    console_fresh.memory = HEAPU8.slice(0, console_fresh.stack - TOTAL_STACK);
+  },
+  $console_check_fresh__deps: ["$console_fresh"],
+  $console_check_fresh: function () {
+    if (console_fresh.memory.length !== _emscripten_stack_get_end())
+      console_fresh.memory = null;
   },
 
   // How many bytes came, 0 at the end of the input, -1 when a request cut the wait.
@@ -83,9 +121,13 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
-  // The program stops here for good: it sleeps and is never woken, and the page drops
-  // it; nothing of it runs on.
+  // The program stops here for good: it sleeps and is never woken; nothing of it runs
+  // on, and the module keeps nothing of its console.
   console_exit: function (status) {
-    return Asyncify.handleSleep(() => Module.console.exit(status));
+    return Asyncify.handleSleep(() => {
+      const ended = Module.console;
+      Module.console = null;
+      ended.exit(status);
+    });
   },
 });

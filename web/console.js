@@ -64,6 +64,12 @@ async function madeByTheBuild(factory, digest) {
   return Array.from(made, (byte) => byte.toString(16).padStart(2, "0")).join("") === digest;
 }
 
+// The modules whose programs have ended, by their script: the next run of the program
+// runs in its module again (console/platform_web.js), rather than in one made anew.
+// What a module keeps for good, as its print functions, must hold nothing of a run.
+const endedModules = new Map();
+const unheard = () => {};
+
 // A program that could not be started, and why in a word: its script "missing" (not
 // found, or not readable), or "damaged" (it holds no program that starts).
 export class ProgramNotStarted extends Error {
@@ -111,6 +117,7 @@ export class ConsoleRun {
     this.waitingRead = null;
     this.caughtUp = null;     // a program waiting for a test to take its output
     this.startedUp = null;
+    this.module = null;       // the program's module, once it has started
     this.requests = 0;        // Ctrl-C pressed and not yet seen by the program
     this.running = false;     // the program has started, and not ended
     this.stopped = false;
@@ -130,15 +137,15 @@ export class ConsoleRun {
   // started throws ProgramNotStarted, and the run takes no key.
   async start() {
     try {
-      await loadScript(this.script);
-      const factory = window["start_" + this.name];
-      if (typeof factory !== "function" || !await madeByTheBuild(factory, this.digest))
-        throw new ProgramNotStarted("damaged");
-      this.running = true;
       // Started once the program has set its console up; a module that fails before
       // that rejects its promise.
       const startedUp = new Promise((resolve) => { this.startedUp = resolve; });
-      const made = factory({console: this.programConsole(), print: () => {}, printErr: () => {}});
+      let made = this.runAgain();
+      if (made === null) {
+        const factory = await this.factory();
+        this.running = true;
+        made = factory({console: this.programConsole(), print: unheard, printErr: unheard});
+      }
       await Promise.race([made, startedUp]);
       made.catch(() => {});
     } catch (error) {
@@ -148,11 +155,35 @@ export class ConsoleRun {
     }
   }
 
+  // The program run again in the module of its last run, if that run has ended: the
+  // module, or null.
+  runAgain() {
+    const ended = endedModules.get(this.script);
+    endedModules.delete(this.script);
+    this.running = true;
+    if (ended?.runAgain(this.programConsole()))
+      return Promise.resolve(ended);
+    this.running = false;
+    return null;
+  }
+
+  // The factory of the program's modules, from its script, checked.
+  async factory() {
+    await loadScript(this.script);
+    const factory = window["start_" + this.name];
+    if (typeof factory !== "function" || !await madeByTheBuild(factory, this.digest))
+      throw new ProgramNotStarted("damaged");
+    return factory;
+  }
+
   // What the program's side asks of the console (console/platform_web.js).
   programConsole() {
     return {
       outputIsDevice: this.outputIsDevice,
-      started: () => this.startedUp?.(),
+      started: (module) => {
+        this.module = module;
+        this.startedUp?.();
+      },
       read: (size) => this.read(size),
       write: (memory, at, size, inUse) => this.write(memory, at, size, inUse),
       stackBudget: (budget, limit) => this.watcher?.budget(budget, limit),
@@ -377,6 +408,8 @@ export class ConsoleRun {
     this.status = status;
     this.running = false;
     this.ended = performance.now();
+    if (this.module !== null && !this.stopped)
+      endedModules.set(this.script, this.module);
     this.changed();
     // The page tells of the end once the terminal has drawn all that was written.
     if (this.feed !== null)

@@ -139,6 +139,22 @@ for (const name of ["chromium", "firefox", "webkit"]) {
         assert.deepEqual([title, run, summaries], ["Console exercises", null, 10]);
       }));
 
+    test("a program run again, in the module of its run before, shows what that run showed", (t) =>
+      withPage(t, "fibonacci", async (page) => {
+        const runOnce = async () => {
+          await until(page, ({screen}) => screen.endsWith("Zadejte N:"));
+          await page.type("6");
+          await page.enter();
+          return (await endedWith(page)).screen;
+        };
+        const first = await runOnce();
+        await page.evaluate(() => { window.firstModule = consoleTest.page.run.module; });
+        await clickUntil(page, "#run", ({screen}) => screen.endsWith("Zadejte N:"));
+        assert.equal(await runOnce(), first);
+        assert.equal(await page.evaluate(() => consoleTest.page.run.module === window.firstModule), true);
+        assert.ok(first.endsWith("6. clen Fibonacciho posloupnosti = 8"), first);
+      }));
+
     test("a link to the next program: the terminal holds nothing of the one before", (t) =>
       withPage(t, "power_linear", async (page) => {
         await until(page, ({screen}) => screen.endsWith("Zadejte X:"));

@@ -324,6 +324,62 @@ describe("a run that has ended", () => {
   });
 });
 
+describe("a program run again", () => {
+  // The page's run of program on the answer typed, its output taken as a file: the
+  // output's text, the status, and whether it ran in the module of the run before.
+  const runOnce = (page, program, answer) => page.evaluate(async ([program, answer]) => {
+    document.querySelector("input[name=output][value=file]").checked = true;
+    document.querySelector("input[name=input][value=typed]").checked = true;
+    await consoleTest.page.startProgram(program);
+    const current = consoleTest.page.run;
+    current.type(answer + "\r");
+    const status = await new Promise((resolve) => {
+      const told = current.onExit;
+      current.onExit = (status) => {
+        told(status);
+        resolve(status);
+      };
+      setTimeout(() => resolve("not ended in 20 s"), 20000);
+    });
+    const sameModule = current.module === window.lastModule;
+    window.lastModule = current.module;
+    return {text: new TextDecoder().decode(current.output()), status, sameModule};
+  }, [program, answer]);
+
+  // A trace cut by the guard, a number refused, a whole run and a bigger one: each run
+  // again after another, in the module they all ran in, as in a module of its own.
+  test("runs in the module of its last run, from its start, as in a module made anew", async () => {
+    const answers = ["3173", "abc", "6", "20", "3173"];
+    const page = await open("fibonacci");
+    const again = [];
+    for (const answer of answers)
+      again.push(await runOnce(page, "fibonacci", answer));
+    assert.deepEqual(again.map(({sameModule}) => sameModule), [false, true, true, true, true]);
+    for (const [i, answer] of answers.entries()) {
+      const {text, status} = await runOnce(await open("fibonacci"), "fibonacci", answer);
+      assert.equal(again[i].status, status, "the status of " + answer);
+      assert.equal(again[i].text, text, "the output of " + answer);
+    }
+    assert.deepEqual(again.map(({status}) => status), [202, 106, 0, 0, 202]);
+  });
+
+  // A run ended from the page stands in a read or a turn, its frames saved: a program
+  // started in its module would go on from there.
+  test("does not run in the module of a run ended from the page", async () => {
+    const page = await open("fibonacci");
+    const expected = await runOnce(page, "fibonacci", "6");
+    await page.evaluate(async () => {
+      await consoleTest.page.startProgram("fibonacci");
+      consoleTest.page.run.type("40\r");
+      window.endedModule = consoleTest.page.run.module;
+    });
+    await until(page, (page) => page.evaluate(() => consoleTest.page.run.progress().bytes), (bytes) => bytes > 100000);
+    const after = await runOnce(page, "fibonacci", "6");
+    assert.equal(await page.evaluate(() => window.lastModule !== window.endedModule), true);
+    assert.deepEqual({text: after.text, status: after.status}, {text: expected.text, status: expected.status});
+  });
+});
+
 describe("lines that scroll out before the terminal draws are not given to it", () => {
   // A line begun and drawn; then, written by a run a line at a time into a terminal of
   // its own, 40 columns wide: a head, lines that just fill what the run holds for its
