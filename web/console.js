@@ -329,6 +329,10 @@ export class ConsoleRun {
   }
 
   async turn() {
+    // Output taken as a file is counted a turn's writes at a time: a quarter of a
+    // second's, counted at once for the progress line, could hold the page 70 ms.
+    if (this.outputAsFile)
+      this.progress();
     if (this.feed?.due(consoleLimits.terminalEveryMs)) {
       this.feed.passHeld();
       await idleTurn();

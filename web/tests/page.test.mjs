@@ -1512,35 +1512,47 @@ describe("the pictures", () => {
       "the whole tree is printed");
   });
 
-  test("no task of the page takes more than 50 ms when a long chain of calls ends, fibonacci 3173 and power_linear 2, 1134", async () => {
-    // The longest tasks of one run: a busy machine can stall any one task, while a task
-    // of the page's own that is too long is long in every run, so three runs are tried.
-    async function longTasks(program, answers) {
-      const page = await open(program, {}, (page) => page.addInitScript(() => {
-        window.longTasks = [];
-        new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((task) => task.duration)))
-          .observe({type: "longtask", buffered: true});
-      }));
-      await until(page, screen, (text) => /Zadejte [XN]:$/.test(text));
-      await page.evaluate(() => { window.longTasks = []; });
-      for (const answer of answers) {
-        await until(page, () => page.evaluate(() => (consoleTest.page.run?.waitingRead ?? null) !== null), (waiting) => waiting);
-        await page.keyboard.type(answer);
-        await page.keyboard.press("Enter");
+  // The longest tasks of one run: a busy machine can stall any one task, while a task
+  // of the page's own that is too long is long in every run, so three runs are tried,
+  // each the first run of a page of its own, whose code is not yet optimised.
+  // ended: what the page shows once the run's work is done.
+  const longTaskCases = [
+    ["a long chain of calls ends: fibonacci 3173", "fibonacci", ["3173"], "terminal", 202,
+      (page) => until(page, () => page.evaluate(() => document.querySelectorAll(".call-tree g.call").length), (drawn) => drawn >= 1133)],
+    ["a long chain of calls ends: power_linear 2, 1134", "power_linear", ["2", "1134"], "terminal", 202,
+      (page) => until(page, () => page.evaluate(() => document.querySelectorAll(".call-tree g.call").length), (drawn) => drawn >= 1133)],
+    ["size 6 is written to a file, its progress line counting", "knight_tours", ["6"], "file", 0, async () => {}],
+  ];
+  for (const [name, program, answers, output, expectedStatus, drawn] of longTaskCases) {
+    test("no task of the page takes more than 50 ms when " + name, async () => {
+      async function longTasks() {
+        const page = await open(program, {}, (page) => page.addInitScript(() => {
+          window.longTasks = [];
+          new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((task) => task.duration)))
+            .observe({type: "longtask", buffered: true});
+        }));
+        await until(page, screen, (text) => /(Zadejte [XN]|max\. 8\)):$/.test(text));
+        if (output === "file") {
+          await page.check("input[name=output][value=file]");
+          await page.click("#run");
+        }
+        await page.evaluate(() => { window.longTasks = []; });
+        for (const answer of answers) {
+          await until(page, () => page.evaluate(() => (consoleTest.page.run?.waitingRead ?? null) !== null), (waiting) => waiting);
+          await page.keyboard.type(answer);
+          await page.keyboard.press("Enter");
+        }
+        assert.equal(await statusOf(page), expectedStatus);
+        await drawn(page);
+        await page.waitForTimeout(300);
+        return page.evaluate(() => window.longTasks.filter((ms) => ms > 50));
       }
-      assert.equal(await statusOf(page), 202);
-      await until(page, () => page.evaluate(() => document.querySelectorAll(".call-tree g.call").length),
-        (drawn) => drawn >= 1133);
-      await page.waitForTimeout(300);
-      return page.evaluate(() => window.longTasks.filter((ms) => ms > 50));
-    }
-    for (const [program, answers] of [["fibonacci", ["3173"]], ["power_linear", ["2", "1134"]]]) {
       const tries = [];
       while (tries.length < 3 && (tries.length === 0 || tries.at(-1).length > 0))
-        tries.push(await longTasks(program, answers));
-      assert.deepEqual(tries.at(-1), [], program + ": the tasks over 50 ms of each run, " + JSON.stringify(tries));
-    }
-  });
+        tries.push(await longTasks());
+      assert.deepEqual(tries.at(-1), [], "the tasks over 50 ms of each run, " + JSON.stringify(tries));
+    });
+  }
 
   test("the switch hides the pane, and a run then draws nothing", async () => {
     const page = await open("power_linear");
