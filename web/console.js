@@ -160,7 +160,7 @@ export class ConsoleRun {
   runAgain() {
     const ended = endedModules.get(this.script);
     endedModules.delete(this.script);
-    this.running = true;
+    this.running = true;  // its main block runs at once, up to its first read
     if (ended?.runAgain(this.programConsole()))
       return Promise.resolve(ended);
     this.running = false;

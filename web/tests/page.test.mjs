@@ -297,27 +297,38 @@ describe("long output", () => {
   });
 });
 
+// The page's run of program on the answer typed, its output to the terminal or taken as
+// a file (output): the output's text (as a file), the status, and whether it ran in the
+// module of the run before.
+const runToItsEnd = (page, program, answer, output) => page.evaluate(async ([program, answer, output]) => {
+  document.querySelector(`input[name=output][value=${output}]`).checked = true;
+  document.querySelector("input[name=input][value=typed]").checked = true;
+  await consoleTest.page.startProgram(program);
+  const current = consoleTest.page.run;
+  current.type(answer + "\r");
+  const status = await new Promise((resolve) => {
+    const told = current.onExit;
+    const unended = setTimeout(() => resolve("not ended in 20 s"), 20000);
+    current.onExit = (status) => {
+      clearTimeout(unended);  // a timer left would keep the run
+      told(status);
+      resolve(status);
+    };
+  });
+  const sameModule = current.module === window.lastModule;
+  window.lastModule = current.module;
+  return {text: new TextDecoder().decode(current.output()), status, sameModule};
+}, [program, answer, output]);
+
 describe("a run that has ended", () => {
   // A learner runs fibonacci again and again: each run's calls are recorded in some
   // megabytes, and the program's memory with them. Nothing of the page may keep a run
   // once the next has started, as a timer made beside a run's handlers once did.
   test("is let go, with its calls and its memory, once the next has run", async () => {
     const page = await open("fibonacci");
-    const runOnce = () => page.evaluate(async () => {
-      await consoleTest.page.startProgram("fibonacci");
-      const current = consoleTest.page.run;
-      current.type("20\r");
-      await new Promise((resolve) => {
-        const told = current.onExit;
-        current.onExit = (status) => {
-          told(status);
-          resolve();
-        };
-      });
-    });
-    await runOnce();
+    await runToItsEnd(page, "fibonacci", "20", "terminal");
     await page.evaluate(() => { window.firstRun = new WeakRef(consoleTest.page.run); });
-    await runOnce();
+    await runToItsEnd(page, "fibonacci", "20", "terminal");
     const session = await page.context().newCDPSession(page);
     await session.send("HeapProfiler.collectGarbage");
     assert.equal(await page.evaluate(() => window.firstRun.deref() === undefined), true);
@@ -325,26 +336,7 @@ describe("a run that has ended", () => {
 });
 
 describe("a program run again", () => {
-  // The page's run of program on the answer typed, its output taken as a file: the
-  // output's text, the status, and whether it ran in the module of the run before.
-  const runOnce = (page, program, answer) => page.evaluate(async ([program, answer]) => {
-    document.querySelector("input[name=output][value=file]").checked = true;
-    document.querySelector("input[name=input][value=typed]").checked = true;
-    await consoleTest.page.startProgram(program);
-    const current = consoleTest.page.run;
-    current.type(answer + "\r");
-    const status = await new Promise((resolve) => {
-      const told = current.onExit;
-      current.onExit = (status) => {
-        told(status);
-        resolve(status);
-      };
-      setTimeout(() => resolve("not ended in 20 s"), 20000);
-    });
-    const sameModule = current.module === window.lastModule;
-    window.lastModule = current.module;
-    return {text: new TextDecoder().decode(current.output()), status, sameModule};
-  }, [program, answer]);
+  const runOnce = (page, program, answer) => runToItsEnd(page, program, answer, "file");
 
   // A trace cut by the guard, a number refused, a whole run and a bigger one: each run
   // again after another, in the module they all ran in, as in a module of its own.
@@ -1515,15 +1507,13 @@ describe("the pictures", () => {
   // The longest tasks of one run: a busy machine can stall any one task, while a task
   // of the page's own that is too long is long in every run, so three runs are tried,
   // each the first run of a page of its own, whose code is not yet optimised.
-  // ended: what the page shows once the run's work is done.
+  // callsDrawn: the calls the tree draws once the run's work is done.
   const longTaskCases = [
-    ["a long chain of calls ends: fibonacci 3173", "fibonacci", ["3173"], "terminal", 202,
-      (page) => until(page, () => page.evaluate(() => document.querySelectorAll(".call-tree g.call").length), (drawn) => drawn >= 1133)],
-    ["a long chain of calls ends: power_linear 2, 1134", "power_linear", ["2", "1134"], "terminal", 202,
-      (page) => until(page, () => page.evaluate(() => document.querySelectorAll(".call-tree g.call").length), (drawn) => drawn >= 1133)],
-    ["size 6 is written to a file, its progress line counting", "knight_tours", ["6"], "file", 0, async () => {}],
+    ["a long chain of calls ends: fibonacci 3173", "fibonacci", ["3173"], "terminal", 202, 1133],
+    ["a long chain of calls ends: power_linear 2, 1134", "power_linear", ["2", "1134"], "terminal", 202, 1133],
+    ["size 6 is written to a file, its progress line counting", "knight_tours", ["6"], "file", 0, 0],
   ];
-  for (const [name, program, answers, output, expectedStatus, drawn] of longTaskCases) {
+  for (const [name, program, answers, output, expectedStatus, callsDrawn] of longTaskCases) {
     test("no task of the page takes more than 50 ms when " + name, async () => {
       async function longTasks() {
         const page = await open(program, {}, (page) => page.addInitScript(() => {
@@ -1543,7 +1533,8 @@ describe("the pictures", () => {
           await page.keyboard.press("Enter");
         }
         assert.equal(await statusOf(page), expectedStatus);
-        await drawn(page);
+        await until(page, () => page.evaluate(() => document.querySelectorAll(".call-tree g.call").length),
+          (drawn) => drawn >= callsDrawn);
         await page.waitForTimeout(300);
         return page.evaluate(() => window.longTasks.filter((ms) => ms > 50));
       }
